@@ -1,0 +1,42 @@
+#include "platform/bevels.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include "platform/colors.h"
+
+namespace bevels {
+namespace {
+
+void drawPair(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+void drawSunken(QPainter& painter, const QRect& outer)
+{
+    painter.save();
+    drawPair(painter, outer, colors::toQColor(0x80000010), colors::toQColor(0x80000014));
+    drawPair(painter, outer.adjusted(1, 1, -1, -1), colors::toQColor(0x80000015),
+             colors::toQColor(0x80000016));
+    painter.restore();
+}
+
+void drawEtched(QPainter& painter, const QRect& outer)
+{
+    painter.save();
+    painter.setPen(colors::toQColor(0x80000010));
+    painter.drawRect(outer.adjusted(0, 0, -2, -2));
+    painter.setPen(colors::toQColor(0x80000014));
+    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+} // namespace bevels

@@ -1,0 +1,156 @@
+#include "platform/control.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/twips.h"
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+} // namespace
+
+Control::Control(QWidget* parent, Layer layer) : QWidget(parent), layer_(layer)
+{
+    if (layer_ == Layer::Windowless && parent) {
+        for (QObject* sibling : parent->children()) {
+            auto* control = qobject_cast<Control*>(sibling);
+            if (control && control != this && !control->isWindowless()) {
+                stackUnder(control);
+                break;
+            }
+        }
+    }
+    applyGeometry();
+}
+
+void Control::setLeft(float value)
+{
+    left_ = value;
+    placed_ = true;
+    applyGeometry();
+}
+
+void Control::setTop(float value)
+{
+    top_ = value;
+    placed_ = true;
+    applyGeometry();
+}
+
+void Control::setWidth(float value)
+{
+    width_ = value;
+    applyGeometry();
+}
+
+void Control::setHeight(float value)
+{
+    height_ = value;
+    applyGeometry();
+}
+
+void Control::Move(float left, float top)
+{
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    applyGeometry();
+}
+
+void Control::Move(float left, float top, float width, float height)
+{
+    width_ = width;
+    height_ = height;
+    Move(left, top);
+}
+
+void Control::applyGeometry()
+{
+    const QSize size(std::max(0, twips::toPixels(width_)), std::max(0, twips::toPixels(height_)));
+    const QPoint place(twips::toPixels(left_), twips::toPixels(top_));
+    if (isWindow()) {
+        setFixedSize(size);
+        // A window nobody placed stays where the window manager puts it.
+        if (placed_)
+            move(place);
+        return;
+    }
+    auto* container = qobject_cast<Control*>(parentWidget());
+    const QPoint origin = container ? container->clientOrigin() : QPoint();
+    setGeometry(QRect(place + origin, size));
+}
+
+void Control::connectNotify(const QMetaMethod& signal)
+{
+    // Like the designed controls, one that handles MouseMove hears the pointer
+    // pass over it without a button held.
+    if (signal == QMetaMethod::fromSignal(&Control::MouseMove))
+        setMouseTracking(true);
+    QWidget::connectNotify(signal);
+}
+
+void Control::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
+                   twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+}
+
+void Control::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
+                   twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = event->button() == Qt::LeftButton && pressed_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    // A MouseUp handler may close the window and delete the control with it.
+    const QPointer<Control> self(this);
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
+                 twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+    if (click && self)
+        emit Click();
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    // The second press of a double click raises DblClick in place of MouseDown,
+    // and its release no Click.
+    pressed_ = false;
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+// What every control of a designed window has: a place in twips, kept as the
+// fractional values the program sets, and the designed mouse events, with
+// coordinates in twips. A control keeps its mouse events to itself; they never
+// reach the container beneath it.
+class Control : public QWidget {
+    Q_OBJECT
+
+public:
+    // Labels and images are drawn on their container: they always lie below the
+    // container's other controls, whatever order they were made in.
+    enum class Layer { Windowed, Windowless };
+
+    explicit Control(QWidget* parent = nullptr, Layer layer = Layer::Windowed);
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float value);
+    void setTop(float value);
+    void setWidth(float value);
+    void setHeight(float value);
+    void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
+
+    // The control's own settings, whatever its container's state.
+    bool Visible() const { return !isHidden(); }
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
+    bool isWindowless() const { return layer_ == Layer::Windowless; }
+
+signals:
+    void Click();
+    void DblClick();
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt.
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
+protected:
+    // Where the children's (0, 0) lies within this control, in pixels: inside a
+    // border, where the container has one.
+    virtual QPoint clientOrigin() const { return {}; }
+    void applyGeometry();
+
+    void connectNotify(const QMetaMethod& signal) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    float left_ = 0;
+    float top_ = 0;
+    float width_ = 0;
+    float height_ = 0;
+    bool placed_ = false;
+    bool pressed_ = false;
+    Layer layer_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// Multi-line text at a fixed line pitch equal to the font's pixel size, as the
+// designed font had: the designs' fixed content heights were made for it.
+// Lines break at CR LF (or a lone LF or CR) and wrap at the width: Chinese text
+// anywhere, Latin words at blanks where they fit on a line at all.
+class FixedPitchText {
+public:
+    enum class Align { Left, Right, Center };
+
+    void setText(const QString& text);
+    void setFont(const QFont& font);
+    void setWidth(int pixels);
+    // A single-line text box neither wraps nor breaks.
+    void setWrapping(bool wrap);
+
+    const QString& text() const { return text_; }
+    const QFont& font() const { return font_; }
+    int pitch() const;
+    const QStringList& lines() const;
+    int lineCount() const { return static_cast<int>(lines().size()); }
+    // Pixels from the first line's top to the last line's bottom.
+    int height() const { return lineCount() * pitch(); }
+
+    void paint(QPainter& painter, const QRect& area, const QColor& colour, Align align) const;
+
+private:
+    QString text_;
+    QFont font_;
+    int width_ = 0;
+    bool wrap_ = true;
+    mutable QStringList lines_;
+    mutable bool laidOut_ = false;
+};

@@ -1,0 +1,42 @@
+#include "platform/fonts.h"
+
+#include <cmath>
+
+#include <QStringList>
+
+namespace fonts {
+
+void InstallSubstitutions()
+{
+    QFont::insertSubstitutions(Song, QStringList{QStringLiteral("AR PL SungtiL GB"),
+                                      QStringLiteral("AR PL UMing CN"),
+                                      QStringLiteral("WenQuanYi Zen Hei")});
+    QFont::insertSubstitutions(Kai, QStringList{QStringLiteral("AR PL KaitiM GB"),
+                                     QStringLiteral("AR PL UKai CN"),
+                                     QStringLiteral("WenQuanYi Zen Hei")});
+}
+
+int pixelSizeForPoints(double points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+QFont designFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSizeForPoints(points));
+    font.setBold(bold);
+    // The designed fonts drew their small sizes as crisp one-pixel strokes; smoothed
+    // outlines at 12 pixels turn into a pale blur.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    if (font.pixelSize() <= 16)
+        font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFont defaultFont()
+{
+    return designFont(Song, 9);
+}
+
+} // namespace fonts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The designs name Windows fonts; this machine has free fonts of the same kind.
+namespace fonts {
+
+inline const QString Song = QStringLiteral("宋体");
+inline const QString Kai = QStringLiteral("楷体_GB2312");
+
+// Maps the designed family names onto installed fonts. Call once, after the
+// application object exists and before any window is built.
+void InstallSubstitutions();
+
+// Designed points at 96 dpi: 9 pt is 12 px, 10.5 pt is 14 px, 8 pt is 11 px.
+int pixelSizeForPoints(double points);
+
+// A designed font, sized in pixels so layouts do not drift with the screen's dpi.
+QFont designFont(const QString& family, double points, bool bold = false);
+
+// The font a control has when its design gives none.
+QFont defaultFont();
+
+} // namespace fonts

@@ -1,0 +1,98 @@
+#include "platform/form.h"
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+Form::Form(const QString& name, float clientWidth, float clientHeight)
+    : backColor_(colors::ButtonFace)
+{
+    setObjectName(name);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(fonts::defaultFont());
+    setWidth(clientWidth);
+    setHeight(clientHeight);
+}
+
+Form::~Form()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+void Form::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Form::setBackColor(std::uint32_t colour)
+{
+    backColor_ = colour;
+    update();
+}
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::showModal()
+{
+    Load();
+    if (modalLoop_) {
+        // Already waited on further down the stack: the caller there resumes.
+        return;
+    }
+    const bool wasVisible = isVisible();
+    if (wasVisible)
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const QPointer<Form> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        modalLoop_ = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::centerOnScreen()
+{
+    const QRect screen = this->screen()->geometry();
+    Move(twips::fromPixels(screen.x() + (screen.width() - width()) / 2),
+         twips::fromPixels(screen.y() + (screen.height() - height()) / 2));
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colors::toQColor(backColor_));
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    Control::hideEvent(event);
+    if (modalLoop_)
+        modalLoop_->quit();
+}

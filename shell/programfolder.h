@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+// The folder every data file of the main program lives under. Paths are formed
+// by plain appending of a relative path that begins with "/": at the file-system
+// root the separator doubles, which the file system reads as one.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString folder);
+
+    // The folder of the running executable.
+    static ProgramFolder ofApplication();
+
+    const QString& text() const { return folder_; }
+    bool isRoot() const;
+
+    QString path(const QString& relative) const;
+
+    // temp/<n>.tem, n in decimal without leading zeros.
+    QString answerFile(int question) const;
+    // The answer file named by a question counter's text, appended unchanged.
+    // Only plain decimal digits name a file: anything else read from a damaged
+    // counter must not steer a write outside temp/.
+    std::optional<QString> answerFile(const QString& counterText) const;
+
+private:
+    QString folder_;
+};

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+
+# Widget tests draw offscreen; no display is needed.
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$KERROWIN_BUILD" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,160 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "tests/support/printers.h"
+
+TEST(Controls, KeepFractionalTwipsAndPlacePixels)
+{
+    Form form("main", 8010, 5400);
+    EXPECT_EQ(form.size(), QSize(534, 360));
+    Label label(&form, "msga");
+    label.Move(75, -188.6f, 3975, 1845);
+    EXPECT_FLOAT_EQ(label.Top(), -188.6f);
+    EXPECT_EQ(label.geometry(), QRect(5, -13, 265, 123));
+    EXPECT_EQ(label.objectName(), QStringLiteral("msga"));
+}
+
+TEST(Controls, ChildrenCountFromTheContainersClientArea)
+{
+    Form form("fbase", 8010, 5400);
+    PictureBox bordered(&form, "Pgo");
+    bordered.Move(2280, 4980, 3000, 210);
+    Image fill(&bordered, "Igo");
+    fill.Move(0, 0);
+    EXPECT_EQ(fill.pos(), QPoint(2, 2));
+    bordered.setBorder(false);
+    EXPECT_EQ(fill.pos(), QPoint(0, 0));
+
+    Frame frame(&form, "Frame1");
+    frame.Move(240, 420, 2535, 1215);
+    Label inFrame(&frame);
+    inFrame.Move(120, 120, 600, 300);
+    EXPECT_EQ(inFrame.pos(), QPoint(8, 8));
+}
+
+TEST(Controls, LabelsAndImagesLieBelowOtherControls)
+{
+    Form form("main", 8010, 5400);
+    PictureBox box(&form, "box");
+    Label first(&form, "first");
+    TextBox text(&form, "text");
+    Image second(&form, "second");
+    const QObjectList order = form.children();
+    const auto at = [&](QObject* o) { return order.indexOf(o); };
+    // Bottom to top: the windowless controls in their own order, then the rest.
+    EXPECT_LT(at(&first), at(&second));
+    EXPECT_LT(at(&second), at(&box));
+    EXPECT_LT(at(&box), at(&text));
+}
+
+TEST(Controls, MouseEventsInTwipsInTheirDesignedOrder)
+{
+    Form form("main", 8010, 5400);
+    Image image(&form, "Imclose");
+    image.Move(7680, 120, 255, 240);
+    form.show();
+    QStringList events;
+    QObject::connect(&image, &Control::MouseDown, [&](int b, int s, float x, float y) {
+        events << QStringLiteral("down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+    });
+    QObject::connect(&image, &Control::MouseUp, [&](int b, int, float, float) {
+        events << QStringLiteral("up %1").arg(b);
+    });
+    QObject::connect(&image, &Control::Click, [&] { events << "click"; });
+    QObject::connect(&image, &Control::DblClick, [&] { events << "dblclick"; });
+    QSignalSpy formDowns(&form, &Control::MouseDown);
+
+    QTest::mouseClick(&image, Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 4));
+    EXPECT_EQ(events, (QStringList{"down 1 1 45 60", "up 1", "click"}));
+    events.clear();
+    // What the window system delivers for a double click: the second press
+    // comes with a double-click event, and its release raises no second Click.
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(3, 4));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(3, 4), image.mapToGlobal(QPointF(3, 4)),
+                            Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&image, &doubleClick);
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(events, (QStringList{"down 1 0 45 60", "up 1", "click", "down 1 0 45 60",
+                                   "dblclick", "up 1"}));
+    events.clear();
+    QTest::mouseClick(&image, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(events, (QStringList{"down 2 0 45 60", "up 2"})); // no Click for the right button
+    EXPECT_EQ(formDowns.count(), 0); // nothing passed on to the window beneath
+}
+
+TEST(Controls, AMouseMoveHandlerHearsThePointerWithoutAButton)
+{
+    Form form("main", 8010, 5400);
+    Label plain(&form);
+    Label listened(&form);
+    EXPECT_FALSE(listened.hasMouseTracking());
+    QObject::connect(&listened, &Control::MouseMove, [](int, int, float, float) {});
+    EXPECT_TRUE(listened.hasMouseTracking());
+    EXPECT_FALSE(plain.hasMouseTracking());
+}
+
+TEST(Controls, ImageTakesThePicturesSizeUnlessStretched)
+{
+    Form form("main", 8010, 5400);
+    QPixmap picture(92, 21);
+    picture.fill(Qt::red);
+    Image natural(&form);
+    natural.Move(0, 0, 7365, 3975);
+    natural.setPicture(picture);
+    EXPECT_FLOAT_EQ(natural.Width(), 1380);
+    EXPECT_FLOAT_EQ(natural.Height(), 315);
+
+    Image stretched(&form);
+    stretched.setStretch(true);
+    stretched.Move(0, 0, 120, 180);
+    stretched.setPicture(picture);
+    EXPECT_FLOAT_EQ(stretched.Width(), 120);
+    const QImage shot = stretched.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(8, 12));
+    EXPECT_EQ(shot.pixelColor(7, 11), QColor(Qt::red));
+}
+
+TEST(Controls, LabelPaintsItsCaptionOnItsBackColour)
+{
+    Form form("main", 8010, 5400);
+    Label label(&form);
+    label.Move(0, 0, 600, 300);
+    label.setBackColor(0xFFFFFF);
+    label.setForeColor(0x0000FF);
+    label.setCaption(QStringLiteral("国"));
+    const QImage shot = label.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            red += shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).green() < 80;
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(Qt::white));
+}
+
+TEST(Controls, TextBoxWrapsInsideItsBorder)
+{
+    Form form("main", 8010, 5400);
+    TextBox box(&form, "la2a");
+    box.setMultiLine(true);
+    box.setBorder(false);
+    box.Move(0, 0, 1500, 3000);
+    box.setText(QString(40, QChar(0x5B57)));
+    EXPECT_EQ(box.textArea().width(), 98);
+    EXPECT_GT(box.layout().lineCount(), 4);
+
+    TextBox single(&form);
+    single.Move(0, 0, 1500, 300);
+    single.setText(QString(40, QChar(0x5B57)));
+    EXPECT_EQ(single.layout().lineCount(), 1);
+}

@@ -1,0 +1,57 @@
+#include "platform/picturefile.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include "assets/gifwriter.h"
+#include "platform/image.h"
+#include "tests/support/testprogramfolder.h"
+
+namespace {
+
+QImage sample(QColor colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+TEST(PictureFile, FormatFollowsContentNotName)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(sample(Qt::red, {40, 30}).save(folder.path("/data/sa.rar"), "JPEG"));
+    ASSERT_TRUE(saveGif(sample(Qt::blue, {20, 10}), folder.path("/images/pic.jpg")));
+
+    Image image(nullptr);
+    ASSERT_TRUE(LoadPictureFile(folder.path("/data/sa.rar"), image));
+    EXPECT_EQ(image.Picture().size(), QSize(40, 30));
+    EXPECT_FLOAT_EQ(image.Width(), 600);
+    ASSERT_TRUE(LoadPictureFile(folder.path("/images/pic.jpg"), image));
+    EXPECT_EQ(image.Picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST(PictureFile, FailureKeepsThePreviousPicture)
+{
+    TestProgramFolder folder;
+    ASSERT_TRUE(sample(Qt::green, {16, 16}).save(folder.path("/images/ok.png"), "PNG"));
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    folder.write("/data/noise.rar", noise);
+    folder.write("/data/empty.rar", {});
+    QByteArray truncated = folder.read("/images/ok.png").left(40);
+    folder.write("/data/cut.rar", truncated);
+
+    Image image(nullptr);
+    ASSERT_TRUE(LoadPictureFile(folder.path("/images/ok.png"), image));
+    for (const char* bad : {"/data/missing.rar", "/data/noise.rar", "/data/empty.rar",
+                            "/data/cut.rar", "/data"}) {
+        EXPECT_FALSE(LoadPictureFile(folder.path(QString::fromLatin1(bad)), image)) << bad;
+        EXPECT_EQ(image.Picture().size(), QSize(16, 16)) << bad;
+    }
+}

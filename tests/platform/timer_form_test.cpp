@@ -1,0 +1,86 @@
+#include "platform/timer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "tests/support/modalwindows.h"
+
+TEST(Timer, TicksOnlyWhenEnabledWithAnInterval)
+{
+    Timer idle(nullptr, "Timer1");
+    Timer disabled(nullptr, "off", 10, false);
+    Timer running(nullptr, "Ttry", 10);
+    QSignalSpy idleTicks(&idle, &Timer::Tick);
+    QSignalSpy disabledTicks(&disabled, &Timer::Tick);
+    QSignalSpy ticks(&running, &Timer::Tick);
+    EXPECT_TRUE(ticks.wait(1000));
+    QTest::qWait(50);
+    EXPECT_EQ(idleTicks.count(), 0);
+    EXPECT_EQ(disabledTicks.count(), 0);
+    EXPECT_FALSE(idle.isTicking());
+
+    idle.setInterval(20); // arming an enabled timer with an interval starts it
+    EXPECT_TRUE(idleTicks.wait(1000));
+    running.setEnabled(false);
+    const auto before = ticks.count();
+    QTest::qWait(50);
+    EXPECT_EQ(ticks.count(), before);
+}
+
+namespace {
+
+class CountingForm : public Form {
+public:
+    CountingForm() : Form("msg", 3960, 1470) {}
+    int loads = 0;
+
+protected:
+    void Form_Load() override { ++loads; }
+};
+
+} // namespace
+
+TEST(Form, LoadRunsOnceAndShowLoads)
+{
+    CountingForm form;
+    form.Load();
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_TRUE(form.testAttribute(Qt::WA_WState_Created));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST(Form, ModalShowingReturnsWhenTheWindowGoes)
+{
+    CountingForm form;
+    bool sawModal = false;
+    whenModalShown([&](QWidget* modal) {
+        sawModal = modal == &form && form.isShowingModal();
+        modal->hide();
+    });
+    form.showModal();
+    EXPECT_TRUE(sawModal);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isShowingModal());
+
+    // A window already open modeless becomes modal when asked.
+    form.Show();
+    whenModalShown([&](QWidget* modal) { modal->hide(); });
+    form.showModal();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, ModalWindowDeletedWhileWaitedOn)
+{
+    auto* form = new CountingForm;
+    whenModalShown([](QWidget* modal) { modal->deleteLater(); });
+    QPointer<Form> watch(form);
+    form->showModal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+}
