@@ -22,6 +22,12 @@ QString ProgramFolder::path(const QString& relative) const
     return folder_ + relative;
 }
 
+QString ProgramFolder::registrationTarget() const
+{
+    return folder_ + (isRoot() ? QStringLiteral("source/XPVScroll.ocx")
+                               : QStringLiteral("/source/XPVScroll.ocx"));
+}
+
 QString ProgramFolder::answerFile(int question) const
 {
     return path(QStringLiteral("/temp/") + QString::number(question) + QStringLiteral(".tem"));

@@ -19,6 +19,10 @@ public:
 
     QString path(const QString& relative) const;
 
+    // The scroll-bar component handed to the registration tool at every start. At
+    // a root the folder already ends in its separator, so none is added.
+    QString registrationTarget() const;
+
     // temp/<n>.tem, n in decimal without leading zeros.
     QString answerFile(int question) const;
     // The answer file named by a question counter's text, appended unchanged.

@@ -23,6 +23,23 @@ TEST(ProgramFolder, PathsAppendTheRelativePath)
     }
 }
 
+TEST(ProgramFolder, RegistrationTargetHasOneSeparatorAfterARoot)
+{
+    const struct {
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"/opt/Apps/Tool", "/opt/Apps/Tool/source/XPVScroll.ocx"},
+        {"/opt/My Apps", "/opt/My Apps/source/XPVScroll.ocx"},
+        {"/", "/source/XPVScroll.ocx"},
+        {"D:\\", "D:\\source/XPVScroll.ocx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgramFolder(QString::fromLatin1(c.folder)).registrationTarget(),
+                  QString::fromLatin1(c.expected))
+            << c.folder;
+}
+
 TEST(ProgramFolder, AnswerFileOfAQuestionNumber)
 {
     const ProgramFolder folder(QStringLiteral("/opt/Apps/Tool"));
