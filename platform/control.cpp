@@ -6,33 +6,6 @@
 
 #include "platform/twips.h"
 
-namespace {
-
-int buttonCode(Qt::MouseButtons buttons)
-{
-    int code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= 1;
-    if (buttons & Qt::RightButton)
-        code |= 2;
-    if (buttons & Qt::MiddleButton)
-        code |= 4;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
-
-} // namespace
 
 Control::Control(QWidget* parent, Layer layer) : QWidget(parent), layer_(layer)
 {
@@ -46,6 +19,35 @@ Control::Control(QWidget* parent, Layer layer) : QWidget(parent), layer_(layer)
         }
     }
     applyGeometry();
+}
+
+int Control::buttonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int Control::shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+QPointF Control::toScale(QPointF pixels) const
+{
+    return scale_ == Scale::Pixels ? pixels : pixels * twips::PerPixel;
 }
 
 void Control::setLeft(float value)
@@ -117,22 +119,25 @@ void Control::connectNotify(const QMetaMethod& signal)
 void Control::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    const QPointF at = toScale(event->position());
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
     emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
-                   twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+                   float(at.x()), float(at.y()));
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    const QPointF at = toScale(event->position());
     emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
-                   twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+                   float(at.x()), float(at.y()));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    const QPointF at = toScale(event->position());
     const bool click = event->button() == Qt::LeftButton && pressed_ &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
@@ -140,7 +145,7 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
     // A MouseUp handler may close the window and delete the control with it.
     const QPointer<Control> self(this);
     emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
-                 twips::fromPixels(event->position().x()), twips::fromPixels(event->position().y()));
+                 float(at.x()), float(at.y()));
     if (click && self)
         emit Click();
 }
@@ -148,8 +153,8 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    // The second press of a double click raises DblClick in place of MouseDown,
-    // and its release no Click.
+    // The second press of a double click has raised MouseDown already; it adds
+    // DblClick, and its release raises no second Click.
     pressed_ = false;
     if (event->button() == Qt::LeftButton)
         emit DblClick();

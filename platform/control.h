@@ -13,6 +13,8 @@ public:
     // Labels and images are drawn on their container: they always lie below the
     // container's other controls, whatever order they were made in.
     enum class Layer { Windowed, Windowless };
+    // The unit of the coordinates a control's mouse events carry.
+    enum class Scale { Twips, Pixels };
 
     explicit Control(QWidget* parent = nullptr, Layer layer = Layer::Windowed);
 
@@ -33,6 +35,9 @@ public:
 
     bool isWindowless() const { return layer_ == Layer::Windowless; }
 
+    Scale mouseScale() const { return scale_; }
+    void setMouseScale(Scale scale) { scale_ = scale; }
+
 signals:
     void Click();
     void DblClick();
@@ -42,6 +47,13 @@ signals:
     void MouseUp(int button, int shift, float x, float y);
 
 protected:
+    // The designed codes of a mouse event: button 1 left, 2 right, 4 middle
+    // (a mask for moves); shift 1 Shift, 2 Ctrl, 4 Alt.
+    static int buttonCode(Qt::MouseButtons buttons);
+    static int shiftCode(Qt::KeyboardModifiers modifiers);
+    // A point of the widget in the control's mouse scale.
+    QPointF toScale(QPointF pixels) const;
+
     // Where the children's (0, 0) lies within this control, in pixels: inside a
     // border, where the container has one.
     virtual QPoint clientOrigin() const { return {}; }
@@ -61,4 +73,5 @@ private:
     bool placed_ = false;
     bool pressed_ = false;
     Layer layer_;
+    Scale scale_ = Scale::Twips;
 };
