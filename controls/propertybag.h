@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,6 +16,10 @@
 // Boolean written with an empty-text default is always stored.
 class PropertyBag {
 public:
+    PropertyBag() = default;
+    // A stored design: the keys and values exactly as listed.
+    PropertyBag(std::initializer_list<QPair<QString, QVariant>> stored) : entries_(stored) {}
+
     QVariant ReadProperty(const QString& key, const QVariant& defaultValue = {}) const;
     void WriteProperty(const QString& key, const QVariant& value,
                        const QVariant& defaultValue = {});

@@ -2,14 +2,21 @@
 
 #include "platform/fonts.h"
 #include "shell/main.h"
-#include "shell/programfolder.h"
+#include "shell/programwindows.h"
+#include "shell/windowregistry.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
-    Main window(ProgramFolder::ofApplication());
-    window.centerOnScreen();
-    window.Show();
+
+    WindowRegistry windows(ProgramFolder::ofApplication());
+    addProgramWindows(windows);
+
+    auto* main = windows.window<Main>(QStringLiteral("main"));
+    // The exit timer ends the program at once: nothing is saved, nothing asked.
+    QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
+    main->centerOnScreen();
+    main->Show();
     return app.exec();
 }

@@ -1,8 +1,160 @@
 #include "shell/main.h"
 
-#include <utility>
+#include <cmath>
 
-Main::Main(ProgramFolder folder) : Form("main", 8010, 5400), folder_(std::move(folder))
+#include <QPixmap>
+
+#include "controls/designhost.h"
+#include "controls/propertybag.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/picturebox.h"
+#include "platform/picturefile.h"
+#include "platform/programstart.h"
+#include "platform/timer.h"
+#include "shell/recordfiles.h"
+#include "shell/windowregistry.h"
+
+namespace {
+
+const QString ToAlternative = QStringLiteral("相 惜");
+const QString ToBuiltIn = QStringLiteral("关 于");
+
+// The stored picture state as the start reads it: what a whole-number
+// conversion of the first field gives, or nothing when it does not convert.
+std::optional<double> storedState(const QString& path)
+{
+    const std::optional<QString> field = records::ReadFirstFieldText(path);
+    if (!field)
+        return std::nullopt;
+    bool ok = false;
+    const double value = field->trimmed().toDouble(&ok);
+    // A 16-bit conversion: what does not fit fails like a word does.
+    if (!ok || std::fabs(value) > 32767.5)
+        return std::nullopt;
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+Main::Main(WindowRegistry& registry)
+    : WindowChrome(registry, {QStringLiteral("main"), QStringLiteral("Imlogo"),
+                              QStringLiteral("退 出"), std::nullopt, ResetTiming::Never})
 {
     setPicture(QPixmap(QStringLiteral(":/pictures/main_background.jpg")));
+    const QFont song9 = fonts::designFont(fonts::Song, 9);
+
+    xpgroupbox1 = new xpgroupbox(this, QStringLiteral("xpgroupbox1"));
+    xpgroupbox1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), QStringLiteral("自述")},
+                                            {QStringLiteral("Font"), song9},
+                                            {QStringLiteral("BackColor"), colors::WindowBackground}},
+                                DesignHost::of(*xpgroupbox1));
+    xpgroupbox1->Move(120, 480, 7695, 4335);
+    xpgroupbox1->lower();
+    closeMenusOnHover(xpgroupbox1);
+
+    Idef = new Image(xpgroupbox1, QStringLiteral("Idef"));
+    Idef->Move(1080, 420, 6000, 3660);
+    Idef->setPicture(QPixmap(QStringLiteral(":/pictures/idef.jpg")));
+    Idef->hide();
+    Image2 = new Image(xpgroupbox1, QStringLiteral("Image2"));
+    Image2->Move(120, 240, 7365, 3975);
+    Image2->hide();
+    closeMenusOnHover(Image2);
+
+    Pgo = new PictureBox(this, QStringLiteral("Pgo"));
+    Pgo->setBorder(false);
+    Pgo->setBackColor(0xF0F0F0);
+    Pgo->Move(2280, 4980, 3000, 210);
+    Igo = new Image(Pgo, QStringLiteral("Igo"));
+    Igo->setStretch(true);
+    Igo->setPicture(QPixmap(QStringLiteral(":/pictures/progress_fill.png")));
+    Igo->Move(0, 0, 120, 180);
+
+    xpcmdbutton1 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton1"));
+    xpcmdbutton1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), ToAlternative},
+                                             {QStringLiteral("Font"), song9}},
+                                 DesignHost::of(*xpcmdbutton1));
+    xpcmdbutton1->Move(960, 4920, 945, 300);
+    connect(xpcmdbutton1, &Control::Click, this, &Main::xpcmdbutton1_Click);
+
+    Ttry = new Timer(this, QStringLiteral("Ttry"), 100);
+    connect(Ttry, &Timer::Tick, this, &Main::Ttry_Timer);
+    Timer1 = new Timer(this, QStringLiteral("Timer1"), 0);
+    connect(Timer1, &Timer::Tick, this, &Main::Timer1_Timer);
+}
+
+const QList<Main::PreloadGroup>& Main::preloadGroups()
+{
+    static const QList<PreloadGroup> groups = {
+        {{"bla", "stcha"}, 10},
+        {{"sthigh", "blliv"}, 20},
+        {{"blmix", "chtest"}, 30},
+        {{"cocha", "colive"}, 40},
+        {{"cowomen", "fout", "ftest"}, 50},
+        {{"stbase"}, 60},
+        {{"blbase"}, 70},
+        {{"chbase"}, 80},
+        {{"cobase"}, 97},
+        {{"fbase"}, 100},
+    };
+    return groups;
+}
+
+void Main::Form_Load()
+{
+    const ProgramFolder& folder = registry().folder();
+    LoadPictureFile(folder.path(QStringLiteral("/data/sa.rar")), *Image2);
+
+    // A state that cannot be read counts as the built-in picture; a number
+    // other than 1 and 0 shows neither picture until the first toggle.
+    const std::optional<double> state = storedState(folder.path(QStringLiteral("/config/sta.dat")));
+    if (!state || *state == 1) {
+        showPictureState(true);
+    } else if (*state == 0) {
+        showPictureState(false);
+    }
+
+    StartProgram({QStringLiteral("Regsvr32.exe"), {folder.registrationTarget(), QStringLiteral("/s")}});
+}
+
+void Main::showPictureState(bool builtIn)
+{
+    Image2->setVisible(!builtIn);
+    Idef->setVisible(builtIn);
+    xpcmdbutton1->setCaption(builtIn ? ToBuiltIn : ToAlternative);
+}
+
+void Main::Ttry_Timer()
+{
+    for (const PreloadGroup& group : preloadGroups()) {
+        for (const QString& name : group.windows)
+            registry().window(name);
+        Igo->setWidth(Pgo->Width() / 100.0f * static_cast<float>(group.percent));
+    }
+    Pgo->hide();
+    Igo->hide();
+    Ttry->setEnabled(false);
+}
+
+void Main::xpcmdbutton1_Click()
+{
+    const QString caption = xpcmdbutton1->Caption();
+    const QString stateFile = registry().folder().path(QStringLiteral("/config/sta.dat"));
+    if (caption == ToAlternative) {
+        showPictureState(true);
+        records::WriteRecord(stateFile, std::int16_t(1));
+    } else if (caption == ToBuiltIn) {
+        showPictureState(false);
+        records::WriteRecord(stateFile, std::int16_t(0));
+    }
+}
+
+void Main::Timer1_Timer()
+{
+    Timer1->setEnabled(false);
+    emit ProgramEnd();
 }

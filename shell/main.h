@@ -1,17 +1,49 @@
 #pragma once
 
-#include "platform/form.h"
-#include "shell/programfolder.h"
+#include "shell/windowchrome.h"
 
-// The main window: the first window shown and the one that lives for the whole run.
-class Main : public Form {
+class Image;
+class PictureBox;
+class Timer;
+class xpcmdbutton;
+class xpgroupbox;
+
+// The main window: the first window shown and the one that lives for the whole
+// run. It preloads the topic windows, toggles between two pictures and ends
+// the program when its exit timer ticks.
+class Main : public WindowChrome {
     Q_OBJECT
 
 public:
-    explicit Main(ProgramFolder folder);
+    explicit Main(WindowRegistry& registry);
 
-    const ProgramFolder& programFolder() const { return folder_; }
+    // The topic windows in the order the preload creates them, a group per step
+    // of the progress bar, with the percentage reached after each group.
+    struct PreloadGroup {
+        QStringList windows;
+        int percent;
+    };
+    static const QList<PreloadGroup>& preloadGroups();
+
+    xpgroupbox* xpgroupbox1;
+    Image* Idef;
+    Image* Image2;
+    PictureBox* Pgo;
+    Image* Igo;
+    xpcmdbutton* xpcmdbutton1;
+    Timer* Ttry;
+    Timer* Timer1;
+
+signals:
+    // The exit timer has ticked: the program ends now.
+    void ProgramEnd();
+
+protected:
+    void Form_Load() override;
 
 private:
-    ProgramFolder folder_;
+    void Ttry_Timer();
+    void xpcmdbutton1_Click();
+    void Timer1_Timer();
+    void showPictureState(bool builtIn);
 };

@@ -8,6 +8,30 @@ namespace {
 
 const Picture kPictures[] = {
     {Destination::Resource, "main_background.jpg", Format::Jpeg, paintMainBackground},
+    {Destination::Resource, "robutton_0.png", Format::Png, paintPushButtonDisabled},
+    {Destination::Resource, "robutton_1.png", Format::Png, paintPushButtonNormal},
+    {Destination::Resource, "robutton_2.png", Format::Png, paintPushButtonHover},
+    {Destination::Resource, "robutton_3.png", Format::Png, paintPushButtonPressed},
+    {Destination::Resource, "idef.jpg", Format::Jpeg, paintBuiltInPicture},
+    {Destination::ProgramFolder, "data/sa.rar", Format::Jpeg, paintAlternativePicture},
+    {Destination::ProgramFolder, "images/heart.jpg", Format::Jpeg, paintHeart},
+    {Destination::ProgramFolder, "images/flower.jpg", Format::Jpeg, paintFlower},
+    {Destination::Resource, "progress_fill.png", Format::Png, paintProgressFill},
+    {Destination::Resource, "minimise.png", Format::Png, paintMinimiseNormal},
+    {Destination::Resource, "minimise_pressed.png", Format::Png, paintMinimisePressed},
+    {Destination::Resource, "close.png", Format::Png, paintCloseNormal},
+    {Destination::Resource, "close_pressed.png", Format::Png, paintClosePressed},
+    {Destination::Resource, "title.gif", Format::Gif, paintTitle},
+    {Destination::Resource, "xpgroupbox_frame.png", Format::Png, paintGroupBoxFrame},
+    {Destination::Resource, "xpcmdbutton_strip.png", Format::Png, paintCommandButtonStrip},
+    {Destination::Resource, "xpradiobutton_0.png", Format::Png, paintOptionUnchosen},
+    {Destination::Resource, "xpradiobutton_1.png", Format::Png, paintOptionUnchosen},
+    {Destination::Resource, "xpradiobutton_2.png", Format::Png, paintOptionUnchosenPressed},
+    {Destination::Resource, "xpradiobutton_3.png", Format::Png, paintOptionUnchosenDisabled},
+    {Destination::Resource, "xpradiobutton_4.png", Format::Png, paintOptionChosen},
+    {Destination::Resource, "xpradiobutton_5.png", Format::Png, paintOptionChosen},
+    {Destination::Resource, "xpradiobutton_6.png", Format::Png, paintOptionChosen},
+    {Destination::Resource, "xpradiobutton_7.png", Format::Png, paintOptionChosenDisabled},
 };
 
 } // namespace

@@ -1,0 +1,138 @@
+// Start-up figures of the main program: how long from a process's start until
+// its first window is on screen, for Kerrowin's main window and for a bare Qt
+// window beside it, and how long the preload of the topic windows takes.
+//
+// Run it where a display is available (xvfb-run -a build/bench/startup_bench);
+// each figure is the median of several fresh processes.
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/fonts.h"
+#include "platform/programstart.h"
+#include "platform/timer.h"
+#include "shell/main.h"
+#include "shell/programwindows.h"
+#include "shell/windowregistry.h"
+
+namespace {
+
+constexpr int Runs = 9;
+
+// Reports once the window has been painted on screen for the first time.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Paint events are handled before the frame is flushed; answer after it.
+            QTimer::singleShot(0, watched, [] { std::printf("shown\n"); std::fflush(stdout); });
+        }
+        return false;
+    }
+
+private:
+    bool reported_ = false;
+};
+
+int runBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(534, 360);
+    FirstPaint watch(&window);
+    window.show();
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+int runKerrowin(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    fonts::InstallSubstitutions();
+    SetProgramStarter([](const ProgramCommand&) {});
+    QTemporaryDir folder;
+    WindowRegistry windows(ProgramFolder(folder.path()));
+    addProgramWindows(windows);
+    auto* main = windows.window<Main>(QStringLiteral("main"));
+    FirstPaint watch(main);
+    // The preload is timed on its own below, not left to the timer.
+    main->Ttry->setEnabled(false);
+    main->Show();
+    QTimer::singleShot(300, &app, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        emit main->Ttry->Tick();
+        std::printf("preload %.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}
+
+struct Figures {
+    std::vector<double> shown;
+    std::vector<double> preload;
+};
+
+void measureOnce(const QString& mode, Figures& figures)
+{
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+    child.waitForStarted();
+    QByteArray output;
+    while (!output.contains("shown") && child.waitForReadyRead(5000))
+        output += child.readAllStandardOutput();
+    figures.shown.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    child.waitForFinished(10000);
+    output += child.readAllStandardOutput();
+    const qsizetype at = output.indexOf("preload ");
+    if (at >= 0)
+        figures.preload.push_back(output.mid(at + 8).trimmed().split('\n').first().toDouble());
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return QByteArray(argv[2]) == "bare" ? runBare(argc, argv) : runKerrowin(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    // Taking turns spreads whatever else the machine does over both alike.
+    Figures bare;
+    Figures kerrowin;
+    for (int i = 0; i < Runs; ++i) {
+        measureOnce(QStringLiteral("bare"), bare);
+        measureOnce(QStringLiteral("kerrowin"), kerrowin);
+    }
+    const double bareShown = median(bare.shown);
+    const double shown = median(kerrowin.shown);
+    std::printf("process start to window shown, median of %d runs:\n", Runs);
+    std::printf("  bare Qt window       %8.1f ms\n", bareShown);
+    std::printf("  Kerrowin main window %8.1f ms  (%.2f x the bare window; target 1.5 x)\n",
+                shown, bareShown > 0 ? shown / bareShown : 0.0);
+    std::printf("preload of the 16 topic windows, median: %.1f ms (target 150 ms)\n",
+                median(kerrowin.preload));
+    return 0;
+}

@@ -1,0 +1,271 @@
+#include "controls/xpcmdbutton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "controls/captionlabel.h"
+#include "controls/designhost.h"
+#include "controls/leavewatch.h"
+#include "controls/propertybag.h"
+#include "controls/skinpieces.h"
+#include "platform/fonts.h"
+#include "platform/keycodes.h"
+#include "platform/label.h"
+#include "platform/pictureclip.h"
+#include "platform/timer.h"
+#include "platform/twips.h"
+
+namespace {
+
+constexpr std::uint32_t kCaptionColour = 0x000000;
+constexpr std::uint32_t kDisabledCaptionColour = 0x92A1A1;
+constexpr int kBorder = 3;
+constexpr int kLeaveWatchInterval = 10;
+
+} // namespace
+
+xpcmdbutton::xpcmdbutton(QWidget* parent, const QString& name)
+    : Control(parent), font_(fonts::defaultFont())
+{
+    setObjectName(name);
+    setMouseScale(Scale::Pixels);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    lbl = new Label(this, QStringLiteral("lbl"));
+    lbl->setMouseScale(Scale::Pixels);
+    lbl->setBackStyle(Label::BackStyle::Transparent);
+    lbl->setAlignment(Label::Align::Center);
+    lbl->setForeColor(kCaptionColour);
+    lbl->setCaption(QStringLiteral("xpcmdbutton"));
+    connect(lbl, &Control::MouseDown, this, &xpcmdbutton::onPress);
+    connect(lbl, &Control::MouseUp, this, &xpcmdbutton::onRelease);
+    // Wherever the pointer is on the caption, the move counts from the
+    // caption's corner, so it always lies inside the button.
+    connect(lbl, &Control::MouseMove, this, [this](int button, int shift, float, float) {
+        onMove(button, shift, float(lbl->x()), float(lbl->y()));
+    });
+    connect(lbl, &Control::Click, this, &Control::Click);
+
+    Timer1 = new Timer(this, QStringLiteral("Timer1"), kLeaveWatchInterval, false);
+    connect(Timer1, &Timer::Tick, this, &xpcmdbutton::Timer1_Timer);
+
+    pc = new PictureClip(this, QStringLiteral("pc"));
+    pc->setPicture(QPixmap(QStringLiteral(":/pictures/xpcmdbutton_strip.png")));
+    pc->setRows(1);
+    pc->setCols(5);
+
+    DrawIdle();
+}
+
+void xpcmdbutton::setEnabled(bool enabled)
+{
+    Control::setEnabled(enabled);
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    DrawIdle();
+    lbl->setForeColor(Enabled() ? kCaptionColour : kDisabledCaptionColour);
+}
+
+void xpcmdbutton::setState(std::int32_t state)
+{
+    state_ = state;
+    emit PropertyChanged(QStringLiteral("State"));
+    DrawIdle();
+}
+
+QString xpcmdbutton::Caption() const
+{
+    return lbl->Caption();
+}
+
+void xpcmdbutton::setCaption(const QString& caption)
+{
+    lbl->setCaption(caption);
+    layOut();
+    emit PropertyChanged(QStringLiteral("Caption"));
+}
+
+void xpcmdbutton::setFont(const QFont& font)
+{
+    font_ = font;
+    lbl->setDesignFont(font);
+    layOut();
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
+void xpcmdbutton::InitProperties(const DesignHost& host)
+{
+    setEnabled(true);
+    setCaption(host.displayName);
+    setFont(host.ambientFont);
+}
+
+void xpcmdbutton::ReadProperties(const PropertyBag& bag, const DesignHost& host)
+{
+    // The state alone is taken quietly: the Enabled write that follows paints it.
+    state_ = bag.ReadProperty(QStringLiteral("State"), 0).toInt();
+    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    setCaption(bag.ReadProperty(QStringLiteral("Caption"), host.displayName).toString());
+    setFont(bag.ReadProperty(QStringLiteral("Font"), host.ambientFont).value<QFont>());
+}
+
+void xpcmdbutton::WriteProperties(PropertyBag& bag, const DesignHost& host) const
+{
+    bag.WriteProperty(QStringLiteral("State"), state_, 0);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("Caption"), Caption(), host.displayName);
+    bag.WriteProperty(QStringLiteral("Font"), font_, host.ambientFont);
+}
+
+void xpcmdbutton::DrawIdle()
+{
+    // Only 0 and 1 are looks of their own; any other state keeps the last one.
+    if (state_ == 1)
+        idleCell_ = Default;
+    else if (state_ == 0)
+        idleCell_ = Normal;
+    DrawCell(Enabled() ? idleCell_ : std::int16_t(Disabled));
+}
+
+void xpcmdbutton::DrawCell(std::int16_t n)
+{
+    shownCell_ = n;
+    if (canvas_.size() != size()) {
+        canvas_ = QPixmap(size());
+        canvas_.fill(Qt::transparent);
+    }
+    if (!canvas_.isNull()) {
+        const QPixmap cell = pc->GraphicCell(n);
+        QPainter painter(&canvas_);
+        drawPieces(painter, cell, nineSlice(QSizeF(size()), QSizeF(cell.size()), kBorder));
+    }
+    update();
+}
+
+void xpcmdbutton::layOut()
+{
+    DrawIdle();
+    sizeLabelToText(*lbl);
+    const float left = (float(width()) - lbl->Width() / twips::PerPixel) / 2;
+    const float top = (float(height()) - lbl->Height() / twips::PerPixel) / 2;
+    lbl->Move(twips::fromPixels(left), twips::fromPixels(top));
+}
+
+void xpcmdbutton::onPress(int button, int shift, float x, float y)
+{
+    const QPointer<xpcmdbutton> self(this);
+    emit MouseDown(button, shift, x, y);
+    if (self)
+        DrawCell(Pressed);
+}
+
+void xpcmdbutton::onMove(int button, int shift, float x, float y)
+{
+    // Started by every move, even one outside while a button is held; the
+    // timer keeps its count if it is running already.
+    if (!Timer1->Enabled())
+        Timer1->setEnabled(true);
+    if (x < 0 || y < 0 || x > float(width()) || y > float(height()))
+        return;
+    const QPointer<xpcmdbutton> self(this);
+    emit MouseMove(button, shift, x, y);
+    if (self)
+        DrawCell(button == 1 ? Pressed : Hover);
+}
+
+void xpcmdbutton::onRelease(int button, int shift, float x, float y)
+{
+    const QPointer<xpcmdbutton> self(this);
+    emit MouseUp(button, shift, x, y);
+    if (self)
+        DrawIdle();
+}
+
+void xpcmdbutton::Timer1_Timer()
+{
+    if (!pointerOutside(*this))
+        return;
+    Timer1->setEnabled(false);
+    const QPointer<xpcmdbutton> self(this);
+    emit MouseOut();
+    if (self)
+        DrawIdle();
+}
+
+void xpcmdbutton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, canvas_);
+}
+
+void xpcmdbutton::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    layOut();
+}
+
+void xpcmdbutton::showEvent(QShowEvent* event)
+{
+    Control::showEvent(event);
+    DrawIdle();
+}
+
+void xpcmdbutton::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = true;
+    const QPointF at = toScale(event->position());
+    onPress(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+            float(at.y()));
+}
+
+void xpcmdbutton::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPointF at = toScale(event->position());
+    onMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+           float(at.y()));
+}
+
+void xpcmdbutton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = false;
+    const QPointer<xpcmdbutton> self(this);
+    const QPointF at = toScale(event->position());
+    onRelease(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+              float(at.y()));
+    if (click && self)
+        emit Click();
+}
+
+void xpcmdbutton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click has been handled as a press already;
+    // its release is no second Click.
+    event->accept();
+    leftDown_ = false;
+}
+
+void xpcmdbutton::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    const QPointer<xpcmdbutton> self(this);
+    emit KeyDown(keycodes::keyCode(*event), shiftCode(event->modifiers()));
+    const int ascii = keycodes::keyAscii(*event);
+    if (self && ascii != 0)
+        emit KeyPress(ascii);
+}
+
+void xpcmdbutton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit KeyUp(keycodes::keyCode(*event), shiftCode(event->modifiers()));
+}

@@ -1,0 +1,77 @@
+#include "shell/topicwindow.h"
+
+#include "controls/designhost.h"
+#include "controls/propertybag.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "shell/windowregistry.h"
+
+const QList<TopicWindow::Design>& TopicWindow::designs()
+{
+    using R = ResetTiming;
+    static const QList<Design> table = {
+        {"fbase", 0, "xpgroupbox1", "性格气质概述"},
+        {"ftest", 1, "xpgroupbox1", "性格向性测试"},
+        {"fout", 2, "xpgroupbox1", "自我形象测试"},
+        {"stbase", 3, "xpgroupboxcol", "漫话星象学说"},
+        {"stcha", 4, "xpgroupbox1", "十二星座基本分析"},
+        {"sthigh", 5, "xpgroupbox1", "十二星座进阶分析", R::BeforeChoice},
+        {"blbase", 6, "xpgroupboxcol", "血型研究概论"},
+        {"bla", 7, "xpgroupbox2", "四种血型性格分析"},
+        {"blmix", 8, "xpgroupbox1", "血型组合研究"},
+        {"blliv", 9, "xpgroupbox1", "血型与生活"},
+        {"chbase", 10, "xpgroupbox1", "气质泛论"},
+        {"chtest", 11, "xpfr", "气质测试"},
+        {"cobase", 12, "xpgroupboxcol", "初识色彩分析"},
+        {"cocha", 13, "xpgroupbox1", "色彩与性格"},
+        {"colive", 14, "xpgroupbox1", "色彩与生活"},
+        {"cowomen", 15, "xpgroupbox1", "|色彩与女性|女性化妆的色彩心理学|", R::Never},
+    };
+    return table;
+}
+
+const TopicWindow::Design* TopicWindow::designOf(const QString& name)
+{
+    for (const Design& design : designs()) {
+        if (design.name == name)
+            return &design;
+    }
+    return nullptr;
+}
+
+TopicWindow::TopicWindow(WindowRegistry& registry, const Design& design)
+    : WindowChrome(registry, {design.name, QStringLiteral("Image1"), QStringLiteral("退出"),
+                              design.ownMenuIndex, design.reset})
+{
+    const QFont song9 = fonts::designFont(fonts::Song, 9);
+    groupBox = new xpgroupbox(this, design.groupBoxName);
+    groupBox->ReadProperties(PropertyBag{{QStringLiteral("Caption"), design.caption},
+                                         {QStringLiteral("Font"), song9},
+                                         {QStringLiteral("BackColor"), colors::WindowBackground}},
+                             DesignHost::of(*groupBox));
+    groupBox->Move(120, 480, 7695, 4335);
+    groupBox->lower();
+    closeMenusOnHover(groupBox);
+
+    xpcmdbutton1 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton1"));
+    xpcmdbutton1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), QStringLiteral("返回")},
+                                             {QStringLiteral("Font"), song9}},
+                                 DesignHost::of(*xpcmdbutton1));
+    xpcmdbutton1->Move(960, 4920, 945, 300);
+    connect(xpcmdbutton1, &Control::Click, this, [this] { xpcmdbutton1_Click(); });
+}
+
+void TopicWindow::Form_Load()
+{
+    ApplySkin();
+}
+
+void TopicWindow::xpcmdbutton1_Click()
+{
+    if (Form* main = registry().window(QStringLiteral("main")))
+        main->Show();
+    Hide();
+    ResetStep();
+}

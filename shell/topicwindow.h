@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/windowchrome.h"
+
+class xpcmdbutton;
+class xpgroupbox;
+
+// A topic window: the shared frame, the content group box and the back button.
+// A topic fills the group box with its own content and says how it resets.
+class TopicWindow : public WindowChrome {
+    Q_OBJECT
+
+public:
+    struct Design {
+        QString name;
+        int ownMenuIndex;
+        QString groupBoxName;
+        QString caption;
+        ResetTiming reset = ResetTiming::AfterChoice;
+    };
+
+    // The 16 topic windows in the order of the menu.
+    static const QList<Design>& designs();
+    static const Design* designOf(const QString& name);
+
+    TopicWindow(WindowRegistry& registry, const Design& design);
+
+    xpgroupbox* groupBox;
+    xpcmdbutton* xpcmdbutton1;
+
+protected:
+    void Form_Load() override;
+    // "返回": the main window comes back, this one goes and starts afresh.
+    virtual void xpcmdbutton1_Click();
+};

@@ -1,0 +1,237 @@
+#include "shell/windowchrome.h"
+
+#include <QPixmap>
+
+#include "controls/designhost.h"
+#include "controls/propertybag.h"
+#include "controls/robutton.h"
+#include "controls/xpcmdbutton.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+#include "platform/picturefile.h"
+#include "platform/programstart.h"
+#include "platform/smartnetxpbutton.h"
+#include "platform/timer.h"
+#include "platform/windowdrag.h"
+#include "shell/main.h"
+#include "shell/menutable.h"
+#include "shell/recordfiles.h"
+#include "shell/windowregistry.h"
+
+namespace {
+
+constexpr int BloodTypesEntry = 7;
+
+// The panels lie below the client area until they are opened.
+constexpr float PanelParkingTop = 6120;
+
+Image* holderImage(QWidget* window, const QString& name, float left, float top,
+                   const QString& picture)
+{
+    auto* image = new Image(window, name);
+    image->setPicture(QPixmap(picture));
+    image->Move(left, top);
+    image->hide();
+    return image;
+}
+
+} // namespace
+
+WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
+    : Form(setup.name, 8010, 5400), registry_(registry), setup_(setup)
+{
+    const QFont song9 = fonts::designFont(fonts::Song, 9);
+
+    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640, QStringLiteral(":/pictures/minimise.png"));
+    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640, QStringLiteral(":/pictures/minimise_pressed.png"));
+    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880, QStringLiteral(":/pictures/close.png"));
+    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880, QStringLiteral(":/pictures/close_pressed.png"));
+
+    Immin = new Image(this, QStringLiteral("Immin"));
+    Immin->Move(7320, 120, 255, 240);
+    Immin->setPicture(ImMin1->Picture());
+    Imclose = new Image(this, QStringLiteral("Imclose"));
+    Imclose->Move(7680, 120, 255, 240);
+    Imclose->setPicture(ImClose1->Picture());
+    titleImage = new Image(this, setup.titleImage);
+    titleImage->Move(6600, 5040, 1380, 315);
+    titleImage->setPicture(QPixmap(QStringLiteral(":/pictures/title.gif")));
+
+    ImageButtonLook(Immin, ImMin1, ImMin2);
+    ImageButtonLook(Imclose, ImClose1, ImClose2);
+    connect(Immin, &Control::Click, this, [this] { showMinimized(); });
+    connect(Imclose, &Control::Click, this, &WindowChrome::RequestExit);
+    connect(titleImage, &Control::MouseDown, this,
+            [this](int button, int, float, float) { DragWindow(button); });
+    connect(this, &Control::MouseDown, this,
+            [this](int button, int, float, float) { DragWindow(button); });
+    closeMenusOnHover(this);
+
+    for (int k = 0; k < 6; ++k) {
+        auto* button = new ROButton(this, QStringLiteral("ROButton%1").arg(k + 1));
+        // Only the first and the last button store a fore colour of their own.
+        PropertyBag design{{QStringLiteral("caption"), menu::panels()[k].buttonCaption},
+                           {QStringLiteral("Font"), song9},
+                           {QStringLiteral("Enabled"), true}};
+        if (k == 0 || k == 5)
+            design.WriteProperty(QStringLiteral("ForeColor"), 0u, 0x80000012u);
+        button->ReadProperties(design, DesignHost::of(*button));
+        button->Move(240.0f + 720.0f * static_cast<float>(k), 120, 615, k == 0 ? 320 : 315);
+        connect(button, &Control::Click, this, [this, k] { ShowDropPanel(k + 1); });
+        connect(button, &Control::MouseDown, this,
+                [this, k](int, int, float, float) { ShowDropPanel(k + 1); });
+        connect(button, &Control::MouseMove, this,
+                [this, k](int, int, float, float) { HideOtherPanels(k + 1); });
+        menuButtons[static_cast<std::size_t>(k)] = button;
+    }
+
+    xpcmdbutton2 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton2"));
+    xpcmdbutton2->ReadProperties(
+        PropertyBag{{QStringLiteral("Caption"), setup.exitCaption}, {QStringLiteral("Font"), song9}},
+        DesignHost::of(*xpcmdbutton2));
+    xpcmdbutton2->Move(5520, 4920, 945, 300);
+    connect(xpcmdbutton2, &Control::Click, this, &WindowChrome::RequestExit);
+
+    for (int k = 0; k < 6; ++k) {
+        auto* panel = new Frame(this, QStringLiteral("Frame%1").arg(k + 1));
+        panel->setBackColor(0x80000009);
+        const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
+        panel->Move(240.0f + 720.0f * static_cast<float>(k), PanelParkingTop, shape.width,
+                    shape.height);
+        panel->hide();
+        panels[static_cast<std::size_t>(k)] = panel;
+    }
+    for (int i = 0; i < menu::EntryCount; ++i) {
+        const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(i)];
+        SmartNetXpButton::Look look;
+        if (i == 2 || i == 14)
+            look.captionoffsetleft = 6;
+        if (i == 0)
+            look.shadowcolor = 0xA58947;
+        auto* item = new SmartNetXpButton(panels[static_cast<std::size_t>(entry.panel - 1)], i,
+                                          entry.caption, look);
+        item->Move(menu::EntryLeft, entry.top, entry.width, menu::EntryHeight);
+        connect(item, &SmartNetXpButton::ItemClick, this,
+                &WindowChrome::SmartNetXpButton1_ItemClick);
+        SmartNetXpButton1[static_cast<std::size_t>(i)] = item;
+    }
+}
+
+void WindowChrome::ApplySkin()
+{
+    if (Form* main = registry_.existing(QStringLiteral("main")))
+        setPicture(main->Picture());
+}
+
+void WindowChrome::DragWindow(int button)
+{
+    if (button == 1)
+        ::DragWindow(this);
+}
+
+void WindowChrome::ImageButtonLook(Image* image, Image* normal, Image* pressed)
+{
+    connect(image, &Control::MouseDown, this,
+            [image, pressed](int, int, float, float) { image->setPicture(pressed->Picture()); });
+    connect(image, &Control::MouseMove, this, [image, normal](int, int, float, float) {
+        if (image->Tag().isEmpty()) {
+            image->setPicture(normal->Picture());
+            image->setTag(QStringLiteral("1"));
+        }
+    });
+    connect(image, &Control::MouseUp, this, [image, normal](int, int, float, float) {
+        image->setPicture(normal->Picture());
+        image->setTag(QString());
+    });
+}
+
+void WindowChrome::menuhide()
+{
+    for (Frame* panel : panels)
+        panel->hide();
+}
+
+void WindowChrome::ShowDropPanel(int k)
+{
+    Frame* panel = panels[static_cast<std::size_t>(k - 1)];
+    const ROButton* button = menuButtons[static_cast<std::size_t>(k - 1)];
+    panel->show();
+    // An open panel lies above everything else of the window.
+    panel->raise();
+    panel->setLeft(button->Left());
+    panel->setTop(static_cast<float>(button->Top() + 310.0f));
+}
+
+void WindowChrome::HideOtherPanels(int k)
+{
+    for (int other = 1; other <= 6; ++other) {
+        if (other != k)
+            panels[static_cast<std::size_t>(other - 1)]->hide();
+    }
+}
+
+void WindowChrome::closeMenusOnHover(Control* control)
+{
+    connect(control, &Control::MouseMove, this, [this](int, int, float, float) { menuhide(); });
+}
+
+void WindowChrome::RequestExit()
+{
+    Hide();
+    if (auto* main = registry_.window<Main>(QStringLiteral("main")))
+        main->Timer1->setInterval(300);
+}
+
+void WindowChrome::SmartNetXpButton1_ItemClick(int index)
+{
+    if (setup_.reset == ResetTiming::BeforeChoice)
+        ResetStep();
+    if (index >= 0 && index < menu::EntryCount && index != setup_.ownMenuIndex) {
+        if (index == BloodTypesEntry)
+            openBloodTypes();
+        else if (!menu::entries()[static_cast<std::size_t>(index)].program.isEmpty())
+            startCompanion(index);
+        else
+            openTopicWindow(index);
+    }
+    if (setup_.reset == ResetTiming::AfterChoice)
+        ResetStep();
+}
+
+void WindowChrome::openTopicWindow(int k)
+{
+    const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(k)];
+    panels[static_cast<std::size_t>(entry.panel - 1)]->hide();
+    auto* target = qobject_cast<WindowChrome*>(registry_.window(entry.window));
+    if (!target)
+        return;
+    // The target shows before this window goes, so one of them is always on screen.
+    target->Show();
+    Hide();
+    target->SmartNetXpButton1[static_cast<std::size_t>(k)]->setItemEnabled(false);
+}
+
+void WindowChrome::openBloodTypes()
+{
+    panels[2]->hide();
+    auto* bla = qobject_cast<WindowChrome*>(registry_.window(QStringLiteral("bla")));
+    if (!bla)
+        return;
+    const ProgramFolder& folder = registry_.folder();
+    if (auto* heart = bla->findChild<Image*>(QStringLiteral("Image3")))
+        LoadPictureFile(folder.path(QStringLiteral("/images/heart.jpg")), *heart);
+    if (auto* flower = bla->findChild<Image*>(QStringLiteral("im")))
+        LoadPictureFile(folder.path(QStringLiteral("/images/flower.jpg")), *flower);
+    bla->Show();
+    Hide();
+    records::PrintLine(folder.path(QStringLiteral("/config/blopt.dat")), std::int16_t(1));
+    bla->SmartNetXpButton1[BloodTypesEntry]->setItemEnabled(false);
+}
+
+void WindowChrome::startCompanion(int k)
+{
+    const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(k)];
+    panels[static_cast<std::size_t>(entry.panel - 1)]->hide();
+    StartProgram({registry_.folder().path(entry.program), {}});
+}

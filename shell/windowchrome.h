@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "platform/form.h"
+
+class Frame;
+class Image;
+class ROButton;
+class SmartNetXpButton;
+class WindowRegistry;
+class xpcmdbutton;
+
+// The frame the main window and every topic window share: the background skin,
+// dragging, the minimise and close images, the exit button, the menu bar with
+// its six drop panels and the navigation menu in them, with its dispatcher.
+// Each window has its own copy and it acts on that window alone; only the skin
+// and the exit reach the main window.
+class WindowChrome : public Form {
+    Q_OBJECT
+
+public:
+    // When a window resets itself after a menu choice.
+    enum class ResetTiming { Never, AfterChoice, BeforeChoice };
+
+    struct Setup {
+        QString name;
+        QString titleImage;                 // "Imlogo" in the main window, "Image1" elsewhere
+        QString exitCaption;                // "退 出" in the main window, "退出" elsewhere
+        std::optional<int> ownMenuIndex;    // the entry that opens this window
+        ResetTiming reset = ResetTiming::AfterChoice;
+    };
+
+    WindowChrome(WindowRegistry& registry, const Setup& setup);
+
+    WindowRegistry& registry() const { return registry_; }
+
+    void ApplySkin();
+    void DragWindow(int button);
+    void menuhide();
+    void ShowDropPanel(int k);
+    void HideOtherPanels(int k);
+    void RequestExit();
+    void SmartNetXpButton1_ItemClick(int index);
+    // Moving the pointer over the control closes every open panel.
+    void closeMenusOnHover(Control* control);
+
+    std::array<ROButton*, 6> menuButtons{};
+    std::array<Frame*, 6> panels{};
+    std::array<SmartNetXpButton*, 18> SmartNetXpButton1{};
+    Image* Immin;
+    Image* Imclose;
+    Image* ImMin1;
+    Image* ImMin2;
+    Image* ImClose1;
+    Image* ImClose2;
+    Image* titleImage;
+    xpcmdbutton* xpcmdbutton2;
+
+protected:
+    // What the window puts back to its start with every menu choice.
+    virtual void ResetStep() {}
+
+private:
+    void ImageButtonLook(Image* image, Image* normal, Image* pressed);
+    void openTopicWindow(int k);
+    void openBloodTypes();
+    void startCompanion(int k);
+
+    WindowRegistry& registry_;
+    Setup setup_;
+};

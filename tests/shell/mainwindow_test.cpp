@@ -1,0 +1,130 @@
+#include "shell/main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/xpcmdbutton.h"
+#include "platform/image.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+class MainWindow : public ProgramWindowsTest {
+protected:
+    Main* main() { return window<Main>("main"); }
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartShowsThePictureTheStateFileNames)
+{
+    const struct {
+        const char* what;
+        std::optional<QByteArray> file;
+        bool builtIn;
+        bool alternative;
+        const char* caption;
+    } cases[] = {
+        {"no file", std::nullopt, true, false, "关 于"},
+        {"1", QByteArray("1\r\n"), true, false, "关 于"},
+        {"0", QByteArray("0\r\n"), false, true, "相 惜"},
+        {"2", QByteArray("2\r\n"), false, false, "相 惜"},
+        {"-1", QByteArray("-1\r\n"), false, false, "相 惜"},
+        {"a word", QByteArray("\"abc\"\r\n"), true, false, "关 于"},
+        {"empty", QByteArray(), true, false, "关 于"},
+        {"beyond 16 bits", QByteArray("99999\r\n"), true, false, "关 于"},
+    };
+    for (const auto& c : cases) {
+        TestProgramFolder fresh;
+        if (c.file)
+            fresh.write("/config/sta.dat", *c.file);
+        WindowRegistry windows(fresh.folder());
+        windows.add("main", [](WindowRegistry& r) { return new Main(r); });
+        auto* main = windows.window<Main>("main");
+        EXPECT_EQ(main->Idef->Visible(), c.builtIn) << c.what;
+        EXPECT_EQ(main->Image2->Visible(), c.alternative) << c.what;
+        EXPECT_EQ(main->xpcmdbutton1->Caption(), QString::fromUtf8(c.caption)) << c.what;
+    }
+}
+
+TEST_F(MainWindow, StartLoadsTheAlternativePictureAndRegistersTheScrollBar)
+{
+    folder.copyFromBuild("/data/sa.rar");
+    EXPECT_EQ(main()->Image2->Picture().size(), QSize(491, 265));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, QStringLiteral("Regsvr32.exe"));
+    EXPECT_EQ(started[0].arguments,
+              (QStringList{folder.path("/source/XPVScroll.ocx"), QStringLiteral("/s")}));
+}
+
+TEST_F(MainWindow, ToggleSwapsThePicturesAndStoresTheState)
+{
+    main()->Show();
+    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    EXPECT_TRUE(main()->Image2->Visible());
+    EXPECT_FALSE(main()->Idef->Visible());
+    EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("相 惜"));
+    EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("0\r\n"));
+
+    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    EXPECT_TRUE(main()->Idef->Visible());
+    EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("关 于"));
+    EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("1\r\n"));
+}
+
+TEST_F(MainWindow, ToggleWithoutAConfigFolderStillSwaps)
+{
+    QDir(folder.path("/config")).removeRecursively();
+    main()->Show();
+    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    EXPECT_TRUE(main()->Image2->Visible());
+    EXPECT_FALSE(folder.exists("/config"));
+}
+
+TEST_F(MainWindow, PreloadCreatesEveryTopicWindowOnceWhileTheBarGrows)
+{
+    Main* m = main();
+    m->Show(); // a hidden bar hears of no resize
+    QList<float> widths;
+    struct Watch : QObject {
+        Image* igo;
+        QList<float>* widths;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                *widths << igo->Width();
+            return false;
+        }
+    } watch;
+    watch.igo = m->Igo;
+    watch.widths = &widths;
+    m->Igo->installEventFilter(&watch);
+
+    QSignalSpy ticks(m->Ttry, &Timer::Tick);
+    ASSERT_TRUE(ticks.wait(2000));
+    EXPECT_EQ(widths, (QList<float>{300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2910, 3000}));
+    EXPECT_FALSE(m->Pgo->Visible());
+    EXPECT_FALSE(m->Igo->Visible());
+    EXPECT_FALSE(m->Ttry->isTicking());
+    for (const Main::PreloadGroup& group : Main::preloadGroups()) {
+        for (const QString& name : group.windows) {
+            EXPECT_EQ(windows().creations(name), 1) << name.toStdString();
+            EXPECT_FALSE(windows().existing(name)->isVisible()) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindow, ExitTimerEndsTheProgram)
+{
+    QSignalSpy end(main(), &Main::ProgramEnd);
+    EXPECT_EQ(main()->Timer1->Interval(), 0);
+    main()->RequestExit();
+    EXPECT_EQ(main()->Timer1->Interval(), 300);
+    EXPECT_TRUE(end.wait(2000));
+    EXPECT_EQ(end.count(), 1);
+}
