@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
-    fonts-wqy-zenhei
+    fonts-wqy-zenhei fonts-dejavu-core
 )
 
 missing=()

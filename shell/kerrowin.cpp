@@ -16,7 +16,6 @@ int main(int argc, char** argv)
     auto* main = windows.window<Main>(QStringLiteral("main"));
     // The exit timer ends the program at once: nothing is saved, nothing asked.
     QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
-    main->centerOnScreen();
     main->Show();
     return app.exec();
 }

@@ -42,6 +42,9 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     : Form(setup.name, 8010, 5400), registry_(registry), setup_(setup)
 {
     const QFont song9 = fonts::designFont(fonts::Song, 9);
+    // Every window first appears where the main window starts, in the middle of
+    // the screen; afterwards each keeps wherever the user moved it.
+    centerOnScreen();
 
     ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640, QStringLiteral(":/pictures/minimise.png"));
     ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640, QStringLiteral(":/pictures/minimise_pressed.png"));

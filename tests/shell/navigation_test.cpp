@@ -1,11 +1,15 @@
 #include "shell/windowchrome.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "controls/robutton.h"
 #include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "platform/smartnetxpbutton.h"
@@ -222,4 +226,49 @@ TEST_F(Navigation, CloseImageLooksPressedAndActsOnlyOnAClick)
     EXPECT_EQ(m->Immin->Picture().cacheKey(), m->ImMin2->Picture().cacheKey());
     QTest::mouseRelease(m->Immin, Qt::RightButton, {}, QPoint(3, 3));
     EXPECT_FALSE(m->isMinimized());
+}
+
+TEST_F(Navigation, ALeftPressOnTheBackgroundDragsTheWindow)
+{
+    WindowChrome* m = main();
+    m->Show();
+    const QPoint grip(300, 345);
+    const auto dragBy = [&](Qt::MouseButton button, QPoint delta) {
+        QCursor::setPos(m->mapToGlobal(grip));
+        QTest::mousePress(m, button, {}, grip);
+        const QPoint to = grip + delta;
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(m->mapToGlobal(to)), Qt::NoButton,
+                         button, {});
+        QApplication::sendEvent(m, &move);
+        QTest::mouseRelease(m, button, {}, to);
+    };
+    const QPoint start = m->pos();
+    dragBy(Qt::RightButton, QPoint(20, 10));
+    dragBy(Qt::MiddleButton, QPoint(20, 10));
+    EXPECT_EQ(m->pos(), start);
+    dragBy(Qt::LeftButton, QPoint(20, 10));
+    EXPECT_EQ(m->pos(), start + QPoint(20, 10));
+}
+
+TEST_F(Navigation, MovingOverTheContentClosesThePanelsWhereTheWindowSaysSo)
+{
+    Main* m = main();
+    m->Show();
+    const auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(widget->mapToGlobal(QPoint(2, 2))),
+                         Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(widget, &move);
+    };
+    m->ShowDropPanel(1);
+    moveOver(m->Idef);
+    moveOver(m->SmartNetXpButton1[0]);
+    moveOver(m->menuButtons[0]);
+    EXPECT_TRUE(panel(m, 1)->Visible());
+    moveOver(m->Image2);
+    EXPECT_FALSE(panel(m, 1)->Visible());
+    for (QWidget* closer : {static_cast<QWidget*>(m), static_cast<QWidget*>(m->xpgroupbox1)}) {
+        m->ShowDropPanel(2);
+        moveOver(closer);
+        EXPECT_FALSE(panel(m, 2)->Visible()) << closer->objectName().toStdString();
+    }
 }
