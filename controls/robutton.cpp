@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/designhost.h"
@@ -43,6 +42,9 @@ ROButton::ROButton(QWidget* parent, const QString& name)
     // The hover look follows every move over the button, button held or not.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The second press of a double click is a press like any other, and its
+    // release a click.
+    setDoubleClickAsTwoClicks(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QWidget::setFont(fonts::defaultFont());
     PrintB(kNormal);
@@ -248,17 +250,13 @@ void ROButton::hideEvent(QHideEvent*)
     hover_ = false;
 }
 
-void ROButton::mousePressEvent(QMouseEvent* event)
+void ROButton::onPress(int button, int shift, float x, float y)
 {
-    event->accept();
-    const QPointF at = toScale(event->position());
     const QPointer<ROButton> self(this);
-    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit MouseDown(button, shift, x, y);
     if (!self)
         return;
-    clickPending_ = event->button() == Qt::LeftButton;
-    if (event->button() == Qt::LeftButton) {
+    if (button == 1) {
         PrintB(kPressed);
         pressed_ = true;
     } else {
@@ -266,14 +264,10 @@ void ROButton::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void ROButton::mouseMoveEvent(QMouseEvent* event)
+void ROButton::onMove(int button, int shift, float x, float y)
 {
-    event->accept();
-    const QPointF at = toScale(event->position());
-    const float x = float(at.x());
-    const float y = float(at.y());
     const QPointer<ROButton> self(this);
-    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), x, y);
+    emit MouseMove(button, shift, x, y);
     if (!self)
         return;
     // Both edges count: a point on the right or bottom edge is inside.
@@ -292,31 +286,20 @@ void ROButton::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void ROButton::mouseReleaseEvent(QMouseEvent* event)
+void ROButton::onRelease(int button, int shift, float x, float y)
 {
-    event->accept();
-    const QPointF at = toScale(event->position());
-    const bool click = clickPending_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        clickPending_ = false;
     const QPointer<ROButton> self(this);
-    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                 float(at.y()));
+    emit MouseUp(button, shift, x, y);
     if (!self)
         return;
     hover_ = false;
     PrintB(kNormal);
-    // The platform's click of the surface comes after the release.
-    if (click)
-        clickStep();
 }
 
-void ROButton::mouseDoubleClickEvent(QMouseEvent* event)
+void ROButton::onClick()
 {
-    // The second press of a double click arrives only as this event; it is a
-    // press like any other, and its release a click.
-    mousePressEvent(event);
+    // The platform's click of the surface comes after the release.
+    clickStep();
 }
 
 void ROButton::keyPressEvent(QKeyEvent* event)

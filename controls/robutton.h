@@ -64,10 +64,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void onPress(int button, int shift, float x, float y) override;
+    void onMove(int button, int shift, float x, float y) override;
+    void onRelease(int button, int shift, float x, float y) override;
+    void onClick() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -82,8 +82,6 @@ private:
     QString myToolTip_;
     bool hover_ = false;
     bool pressed_ = false;
-    // A left press on the surface whose release, over the surface, is a click.
-    bool clickPending_ = false;
     QPixmap canvas_;
     QPointer<BalloonTip> tip_;
 };

@@ -1,20 +1,15 @@
 #include "controls/xpcmdbutton.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "controls/captionlabel.h"
 #include "controls/designhost.h"
-#include "controls/leavewatch.h"
 #include "controls/propertybag.h"
 #include "controls/skinpieces.h"
 #include "platform/fonts.h"
-#include "platform/keycodes.h"
 #include "platform/label.h"
 #include "platform/pictureclip.h"
-#include "platform/timer.h"
 #include "platform/twips.h"
 
 namespace {
@@ -22,18 +17,12 @@ namespace {
 constexpr std::uint32_t kCaptionColour = 0x000000;
 constexpr std::uint32_t kDisabledCaptionColour = 0x92A1A1;
 constexpr int kBorder = 3;
-constexpr int kLeaveWatchInterval = 10;
 
 } // namespace
 
 xpcmdbutton::xpcmdbutton(QWidget* parent, const QString& name)
-    : Control(parent), font_(fonts::defaultFont())
+    : LeaveWatchedButton(parent, name, false), font_(fonts::defaultFont())
 {
-    setObjectName(name);
-    setMouseScale(Scale::Pixels);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-
     lbl = new Label(this, QStringLiteral("lbl"));
     lbl->setMouseScale(Scale::Pixels);
     lbl->setBackStyle(Label::BackStyle::Transparent);
@@ -48,9 +37,6 @@ xpcmdbutton::xpcmdbutton(QWidget* parent, const QString& name)
         onMove(button, shift, float(lbl->x()), float(lbl->y()));
     });
     connect(lbl, &Control::Click, this, &Control::Click);
-
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), kLeaveWatchInterval, false);
-    connect(Timer1, &Timer::Tick, this, &xpcmdbutton::Timer1_Timer);
 
     pc = new PictureClip(this, QStringLiteral("pc"));
     pc->setPicture(QPixmap(QStringLiteral(":/pictures/xpcmdbutton_strip.png")));
@@ -163,10 +149,8 @@ void xpcmdbutton::onPress(int button, int shift, float x, float y)
 
 void xpcmdbutton::onMove(int button, int shift, float x, float y)
 {
-    // Started by every move, even one outside while a button is held; the
-    // timer keeps its count if it is running already.
-    if (!Timer1->Enabled())
-        Timer1->setEnabled(true);
+    // Started by every move, even one outside while a button is held.
+    watchLeave();
     if (x < 0 || y < 0 || x > float(width()) || y > float(height()))
         return;
     const QPointer<xpcmdbutton> self(this);
@@ -183,15 +167,9 @@ void xpcmdbutton::onRelease(int button, int shift, float x, float y)
         DrawIdle();
 }
 
-void xpcmdbutton::Timer1_Timer()
+void xpcmdbutton::onLeave()
 {
-    if (!pointerOutside(*this))
-        return;
-    Timer1->setEnabled(false);
-    const QPointer<xpcmdbutton> self(this);
-    emit MouseOut();
-    if (self)
-        DrawIdle();
+    DrawIdle();
 }
 
 void xpcmdbutton::paintEvent(QPaintEvent*)
@@ -210,62 +188,4 @@ void xpcmdbutton::showEvent(QShowEvent* event)
 {
     Control::showEvent(event);
     DrawIdle();
-}
-
-void xpcmdbutton::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
-    const QPointF at = toScale(event->position());
-    onPress(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-            float(at.y()));
-}
-
-void xpcmdbutton::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPointF at = toScale(event->position());
-    onMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
-           float(at.y()));
-}
-
-void xpcmdbutton::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = false;
-    const QPointer<xpcmdbutton> self(this);
-    const QPointF at = toScale(event->position());
-    onRelease(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-              float(at.y()));
-    if (click && self)
-        emit Click();
-}
-
-void xpcmdbutton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click has been handled as a press already;
-    // its release is no second Click.
-    event->accept();
-    leftDown_ = false;
-}
-
-void xpcmdbutton::keyPressEvent(QKeyEvent* event)
-{
-    event->accept();
-    const QPointer<xpcmdbutton> self(this);
-    emit KeyDown(keycodes::keyCode(*event), shiftCode(event->modifiers()));
-    const int ascii = keycodes::keyAscii(*event);
-    if (self && ascii != 0)
-        emit KeyPress(ascii);
-}
-
-void xpcmdbutton::keyReleaseEvent(QKeyEvent* event)
-{
-    event->accept();
-    if (!event->isAutoRepeat())
-        emit KeyUp(keycodes::keyCode(*event), shiftCode(event->modifiers()));
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/captionlabel.h"
@@ -159,17 +158,8 @@ void xpgroupbox::resizeEvent(QResizeEvent* event)
     layOutAndDraw();
 }
 
-void xpgroupbox::mouseReleaseEvent(QMouseEvent* event)
-{
-    // The frame and the ground between the children are no button: releases
-    // there raise MouseUp and never Click.
-    event->accept();
-    const QPointF at = toScale(event->position());
-    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-                 float(at.y()));
-}
+// The frame and the ground between the children are no button: presses and
+// releases there raise MouseDown and MouseUp, never Click or DblClick.
+void xpgroupbox::onClick() {}
 
-void xpgroupbox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void xpgroupbox::onDoubleClick(int, int, float, float) {}

@@ -50,8 +50,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void onClick() override;
+    void onDoubleClick(int button, int shift, float x, float y) override;
 
 private:
     void layOutAndDraw();

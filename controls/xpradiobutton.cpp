@@ -2,22 +2,17 @@
 
 #include <cmath>
 
-#include <QKeyEvent>
 #include <QList>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "controls/captionlabel.h"
 #include "controls/designhost.h"
-#include "controls/leavewatch.h"
 #include "controls/propertybag.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
-#include "platform/keycodes.h"
 #include "platform/label.h"
-#include "platform/timer.h"
 #include "platform/twips.h"
 
 namespace {
@@ -27,7 +22,6 @@ constexpr std::uint32_t kNewBackColour = colors::ButtonFace;
 constexpr std::uint32_t kNewForeColour = 0x000000;
 constexpr float kBulletBox = 240;
 constexpr float kCaptionLeft = 480;
-constexpr int kLeaveWatchInterval = 10;
 
 // Half of a twips difference: first to the nearest whole twip (halves to
 // even), then halved with the fraction dropped.
@@ -39,13 +33,10 @@ float halfOfWhole(float twips)
 } // namespace
 
 xpradiobutton::xpradiobutton(QWidget* parent, const QString& name)
-    : Control(parent), font_(fonts::defaultFont())
+    // Watching from the start: the first tick shows the idle look unless the
+    // pointer is over the button by then.
+    : LeaveWatchedButton(parent, name, true), font_(fonts::defaultFont())
 {
-    setObjectName(name);
-    setMouseScale(Scale::Pixels);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-
     for (int i = 0; i < int(img.size()); ++i) {
         img[i] = new Image(this, QStringLiteral("img"));
         img[i]->setPicture(QPixmap(QStringLiteral(":/pictures/xpradiobutton_%1.png").arg(i)));
@@ -71,11 +62,6 @@ xpradiobutton::xpradiobutton(QWidget* parent, const QString& name)
         });
         connect(part, &Control::Click, this, &xpradiobutton::onClick);
     }
-
-    // Running from the start: its first tick shows the idle look unless the
-    // pointer is over the button by then.
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), kLeaveWatchInterval, true);
-    connect(Timer1, &Timer::Tick, this, &xpradiobutton::Timer1_Timer);
 
     layOut();
     ShowIdle();
@@ -201,8 +187,7 @@ void xpradiobutton::onPress(int button, int shift, float x, float y)
 
 void xpradiobutton::onMove(int button, int shift, float x, float y)
 {
-    if (!Timer1->Enabled())
-        Timer1->setEnabled(true);
+    watchLeave();
     if (x < 0 || y < 0 || x > float(width()) || y > float(height()))
         return;
     const QPointer<xpradiobutton> self(this);
@@ -245,15 +230,9 @@ void xpradiobutton::onClick()
     ShowIdle();
 }
 
-void xpradiobutton::Timer1_Timer()
+void xpradiobutton::onLeave()
 {
-    if (!pointerOutside(*this))
-        return;
-    Timer1->setEnabled(false);
-    const QPointer<xpradiobutton> self(this);
-    emit MouseOut();
-    if (self)
-        ShowIdle();
+    ShowIdle();
 }
 
 void xpradiobutton::paintEvent(QPaintEvent*)
@@ -266,62 +245,4 @@ void xpradiobutton::resizeEvent(QResizeEvent* event)
 {
     Control::resizeEvent(event);
     layOut();
-}
-
-void xpradiobutton::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
-    const QPointF at = toScale(event->position());
-    onPress(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-            float(at.y()));
-}
-
-void xpradiobutton::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPointF at = toScale(event->position());
-    onMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
-           float(at.y()));
-}
-
-void xpradiobutton::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    const bool click = event->button() == Qt::LeftButton && leftDown_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = false;
-    const QPointer<xpradiobutton> self(this);
-    const QPointF at = toScale(event->position());
-    onRelease(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
-              float(at.y()));
-    if (click && self)
-        onClick();
-}
-
-void xpradiobutton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click has been handled as a press already;
-    // its release is no second Click.
-    event->accept();
-    leftDown_ = false;
-}
-
-void xpradiobutton::keyPressEvent(QKeyEvent* event)
-{
-    event->accept();
-    const QPointer<xpradiobutton> self(this);
-    emit KeyDown(keycodes::keyCode(*event), shiftCode(event->modifiers()));
-    const int ascii = keycodes::keyAscii(*event);
-    if (self && ascii != 0)
-        emit KeyPress(ascii);
-}
-
-void xpradiobutton::keyReleaseEvent(QKeyEvent* event)
-{
-    event->accept();
-    if (!event->isAutoRepeat())
-        emit KeyUp(keycodes::keyCode(*event), shiftCode(event->modifiers()));
 }

@@ -5,19 +5,19 @@
 
 #include <QFont>
 
-#include "platform/control.h"
+#include "controls/leavewatchedbutton.h"
 
 class Image;
 class Label;
 class PropertyBag;
-class Timer;
 struct DesignHost;
 
 // The skinned option button: a round bullet at its left edge and the caption
 // 480 twips in. Choosing one by a click makes it the only chosen option button
 // of its whole window, whatever containers the others sit in; writing Value
-// from code changes this button alone. Mouse coordinates are pixels.
-class xpradiobutton : public Control {
+// from code changes this button alone. The pointer's leaving is watched from
+// the start.
+class xpradiobutton : public LeaveWatchedButton {
     Q_OBJECT
 
 public:
@@ -57,41 +57,29 @@ public:
     Image* p;
     std::array<Image*, 8> img;
     Label* lbl;
-    Timer* Timer1;
 
 signals:
-    void KeyDown(int keyCode, int shift);
-    void KeyPress(int keyAscii);
-    void KeyUp(int keyCode, int shift);
-    void MouseOut();
     // A design-time host stores the instance again when one of its keys changed.
     void PropertyChanged(const QString& key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void onPress(int button, int shift, float x, float y) override;
+    void onMove(int button, int shift, float x, float y) override;
+    void onRelease(int button, int shift, float x, float y) override;
+    void onClick() override;
+    void onLeave() override;
 
 private:
     void ShowIdle();
     void ShowDisabled();
     void showPicture(int index);
     void layOut();
-    void onPress(int button, int shift, float x, float y);
-    void onMove(int button, int shift, float x, float y);
-    void onRelease(int button, int shift, float x, float y);
-    void onClick();
-    void Timer1_Timer();
 
     bool value_ = false;
     std::uint32_t backColor_ = 0;
     std::uint32_t foreColor_ = 0;
     QFont font_;
     int shownPicture_ = UnchosenIdle;
-    bool leftDown_ = false;
 };

@@ -96,7 +96,7 @@ void Control::applyGeometry()
     const QSize size(std::max(0, twips::toPixels(width_)), std::max(0, twips::toPixels(height_)));
     const QPoint place(twips::toPixels(left_), twips::toPixels(top_));
     if (isWindow()) {
-        setFixedSize(size);
+        applyWindowSize(size);
         // A window nobody placed stays where the window manager puts it.
         if (placed_)
             move(place);
@@ -116,22 +116,48 @@ void Control::connectNotify(const QMetaMethod& signal)
     QWidget::connectNotify(signal);
 }
 
+void Control::onPress(int button, int shift, float x, float y)
+{
+    emit MouseDown(button, shift, x, y);
+}
+
+void Control::onMove(int button, int shift, float x, float y)
+{
+    emit MouseMove(button, shift, x, y);
+}
+
+void Control::onRelease(int button, int shift, float x, float y)
+{
+    emit MouseUp(button, shift, x, y);
+}
+
+void Control::onClick()
+{
+    emit Click();
+}
+
+void Control::onDoubleClick(int button, int, float, float)
+{
+    if (button == 1)
+        emit DblClick();
+}
+
 void Control::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     const QPointF at = toScale(event->position());
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
-    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
-                   float(at.x()), float(at.y()));
+    onPress(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+            float(at.y()));
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPointF at = toScale(event->position());
-    emit MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
-                   float(at.x()), float(at.y()));
+    onMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(at.x()),
+           float(at.y()));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
@@ -144,18 +170,23 @@ void Control::mouseReleaseEvent(QMouseEvent* event)
         pressed_ = false;
     // A MouseUp handler may close the window and delete the control with it.
     const QPointer<Control> self(this);
-    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
-                 float(at.x()), float(at.y()));
+    onRelease(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+              float(at.y()));
     if (click && self)
-        emit Click();
+        onClick();
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (doubleClickAsTwoClicks_) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
-    // The second press of a double click has raised MouseDown already; it adds
-    // DblClick, and its release raises no second Click.
+    // The first click of the pair has raised its events already; the second
+    // press raises only what onDoubleClick makes of it.
     pressed_ = false;
-    if (event->button() == Qt::LeftButton)
-        emit DblClick();
+    const QPointF at = toScale(event->position());
+    onDoubleClick(buttonCode(event->button()), shiftCode(event->modifiers()), float(at.x()),
+                  float(at.y()));
 }

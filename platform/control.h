@@ -58,6 +58,27 @@ protected:
     // border, where the container has one.
     virtual QPoint clientOrigin() const { return {}; }
     void applyGeometry();
+    // A window takes its designed client size as fixed; one the user may
+    // resize only starts at it.
+    virtual void applyWindowSize(QSize pixels) { setFixedSize(pixels); }
+
+    // What a control makes of its mouse input. The event handlers work out the
+    // designed codes, the coordinates in the mouse scale and the clicks once
+    // for every control; a control with a look of its own overrides these.
+    // Each default raises its event.
+    virtual void onPress(int button, int shift, float x, float y);
+    virtual void onMove(int button, int shift, float x, float y);
+    virtual void onRelease(int button, int shift, float x, float y);
+    // A left release inside after a left press; a handler of the release may
+    // have deleted the control, and then it never comes.
+    virtual void onClick();
+    // The second press of a double click: DblClick for the left button, and
+    // its release is no second Click.
+    virtual void onDoubleClick(int button, int shift, float x, float y);
+    // Qt delivers the second press of a double click as a double-click event
+    // in place of a press. A control that counts each click of a double click
+    // takes it for a press like the first, whose release clicks.
+    void setDoubleClickAsTwoClicks(bool twoClicks) { doubleClickAsTwoClicks_ = twoClicks; }
 
     void connectNotify(const QMetaMethod& signal) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +93,7 @@ private:
     float height_ = 0;
     bool placed_ = false;
     bool pressed_ = false;
+    bool doubleClickAsTwoClicks_ = false;
     Layer layer_;
     Scale scale_ = Scale::Twips;
 };

@@ -1,6 +1,7 @@
 #include "platform/windowdrag.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
@@ -48,7 +49,11 @@ void DragWindow(QWidget* window)
     if (!window)
         return;
     window = window->window();
-    if (QWindow* handle = window->windowHandle(); handle && handle->startSystemMove())
-        return;
+    // On X11 the system move is announced even with no window manager to carry
+    // it out, and it takes the pointer away: the window would stay put.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (QWindow* handle = window->windowHandle(); handle && handle->startSystemMove())
+            return;
+    }
     new ManualDrag(window);
 }

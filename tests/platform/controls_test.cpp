@@ -78,15 +78,14 @@ TEST(Controls, MouseEventsInTwipsInTheirDesignedOrder)
     EXPECT_EQ(events, (QStringList{"down 1 1 45 60", "up 1", "click"}));
     events.clear();
     // What the window system delivers for a double click: the second press
-    // comes with a double-click event, and its release raises no second Click.
+    // comes as a double-click event alone, and its release raises no second
+    // Click.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(3, 4));
-    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(3, 4));
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(3, 4), image.mapToGlobal(QPointF(3, 4)),
                             Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&image, &doubleClick);
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(3, 4));
-    EXPECT_EQ(events, (QStringList{"down 1 0 45 60", "up 1", "click", "down 1 0 45 60",
-                                   "dblclick", "up 1"}));
+    EXPECT_EQ(events, (QStringList{"down 1 0 45 60", "up 1", "click", "dblclick", "up 1"}));
     events.clear();
     QTest::mouseClick(&image, Qt::RightButton, {}, QPoint(3, 4));
     EXPECT_EQ(events, (QStringList{"down 2 0 45 60", "up 2"})); // no Click for the right button
