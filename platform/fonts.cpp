@@ -14,6 +14,8 @@ void InstallSubstitutions()
     QFont::insertSubstitutions(Kai, QStringList{QStringLiteral("AR PL KaitiM GB"),
                                      QStringLiteral("AR PL UKai CN"),
                                      QStringLiteral("WenQuanYi Zen Hei")});
+    // The same widths as the designed narrow face, so captions keep their size.
+    QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow")});
 }
 
 int pixelSizeForPoints(double points)

@@ -9,11 +9,22 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-Form::Form(const QString& name, float clientWidth, float clientHeight)
-    : backColor_(colors::ButtonFace)
+Form::Form(const QString& name, float clientWidth, float clientHeight, BorderStyle border)
+    : border_(border), backColor_(colors::ButtonFace)
 {
     setObjectName(name);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    switch (border) {
+    case BorderStyle::None:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    case BorderStyle::Sizable:
+        setWindowFlags(Qt::Window);
+        break;
+    case BorderStyle::FixedToolWindow:
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        break;
+    }
     setFont(fonts::defaultFont());
     setWidth(clientWidth);
     setHeight(clientHeight);
@@ -88,6 +99,18 @@ void Form::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colors::toQColor(backColor_));
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_);
+}
+
+void Form::applyWindowSize(QSize pixels)
+{
+    if (border_ == BorderStyle::Sizable) {
+        // Free of the fixed size every control starts with.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(pixels);
+    } else {
+        setFixedSize(pixels);
+    }
 }
 
 void Form::hideEvent(QHideEvent* event)

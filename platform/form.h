@@ -15,7 +15,13 @@ class Form : public Control {
     Q_OBJECT
 
 public:
-    Form(const QString& name, float clientWidth, float clientHeight);
+    // Most designed windows draw their own skin and have no frame; a few are
+    // ordinary captioned windows the user may resize, or small tool windows
+    // with only a close box.
+    enum class BorderStyle { None, Sizable, FixedToolWindow };
+
+    Form(const QString& name, float clientWidth, float clientHeight,
+         BorderStyle border = BorderStyle::None);
     ~Form() override;
 
     const QPixmap& Picture() const { return picture_; }
@@ -38,8 +44,10 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void applyWindowSize(QSize pixels) override;
 
 private:
+    BorderStyle border_;
     QPixmap picture_;
     std::uint32_t backColor_;
     bool loaded_ = false;

@@ -13,7 +13,13 @@ packages=(
     xvfb xauth
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
+    qt6-webengine-dev fonts-liberation
 )
+# QuindleF's Flash emulator comes from npm: Debian's Node.js and npm, unless
+# the machine has its own.
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -34,6 +40,13 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+# The Flash emulator at the version the lock file pins, installed again only
+# when the lock file changed; the build copies it into the program folder.
+if [ ! -f "$KERROWIN_ROOT/node_modules/.package-lock.json" ] ||
+    [ "$KERROWIN_ROOT/package-lock.json" -nt "$KERROWIN_ROOT/node_modules/.package-lock.json" ]; then
+    (cd "$KERROWIN_ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 cmake -S "$KERROWIN_ROOT" -B "$KERROWIN_BUILD" -G Ninja \

@@ -44,3 +44,21 @@ QImage paintCloseNormal();
 QImage paintClosePressed();
 QImage paintTitle();
 
+// The companion bars' image buttons, 14 x 12 each: a violet frame round a face
+// with one glyph, normal (up), pressed (down) or grey (disabled).
+QImage paintBarOpenUp();
+QImage paintBarOpenDown();
+QImage paintBarPlayUp();
+QImage paintBarPlayDown();
+QImage paintBarPlayGrey();
+QImage paintBarPauseUp();
+QImage paintBarPauseDown();
+QImage paintBarPauseGrey();
+QImage paintBarExitUp();
+QImage paintBarExitDown();
+// QuindleF's bar, exactly its 538 x 21 client area; its marquee box's ground,
+// 279 x 15; its 9 x 9 logo; its 48 x 48 program icon.
+QImage paintFlashBar();
+QImage paintFlashMarquee();
+QImage paintFlashLogo();
+QImage paintFlashIcon();

@@ -32,6 +32,20 @@ const Picture kPictures[] = {
     {Destination::Resource, "xpradiobutton_5.png", Format::Png, paintOptionChosen},
     {Destination::Resource, "xpradiobutton_6.png", Format::Png, paintOptionChosen},
     {Destination::Resource, "xpradiobutton_7.png", Format::Png, paintOptionChosenDisabled},
+    {Destination::Resource, "companions/open_up.png", Format::Png, paintBarOpenUp},
+    {Destination::Resource, "companions/open_down.png", Format::Png, paintBarOpenDown},
+    {Destination::Resource, "companions/play_up.png", Format::Png, paintBarPlayUp},
+    {Destination::Resource, "companions/play_down.png", Format::Png, paintBarPlayDown},
+    {Destination::Resource, "companions/play_grey.png", Format::Png, paintBarPlayGrey},
+    {Destination::Resource, "companions/pause_up.png", Format::Png, paintBarPauseUp},
+    {Destination::Resource, "companions/pause_down.png", Format::Png, paintBarPauseDown},
+    {Destination::Resource, "companions/pause_grey.png", Format::Png, paintBarPauseGrey},
+    {Destination::Resource, "companions/exit_up.png", Format::Png, paintBarExitUp},
+    {Destination::Resource, "companions/exit_down.png", Format::Png, paintBarExitDown},
+    {Destination::Resource, "quindlef/bar.png", Format::Png, paintFlashBar},
+    {Destination::Resource, "quindlef/marquee.png", Format::Png, paintFlashMarquee},
+    {Destination::Resource, "quindlef/logo.gif", Format::Gif, paintFlashLogo},
+    {Destination::Resource, "quindlef/icon.png", Format::Png, paintFlashIcon},
 };
 
 } // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QPointer>
+
+#include "companions/bar/about.h"
+#include "companions/bar/barform.h"
+#include "platform/commondialog.h"
+#include "platform/flashcontrol.h"
+
+class Form2;
+class Image;
+class ImageButton;
+class Label;
+class PictureBox;
+class Timer;
+
+// QuindleF's bar and start-up window: a logo that opens the about box, the
+// title, the marquee with the movie's path, and the open, play, pause and
+// exit buttons. Play and pause keep their state in nothing but their
+// Enabled flags and pictures.
+class Form1 : public BarForm {
+    Q_OBJECT
+
+public:
+    Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash);
+    ~Form1() override;
+
+    Image* logo;
+    Label* Llogo;
+    PictureBox* Pbox;
+    Label* Lname;
+    ImageButton* openm;
+    ImageButton* playm;
+    ImageButton* pausem;
+    ImageButton* exitm;
+    // The picture holders.
+    Image* openup;
+    Image* opendown;
+    Image* playup;
+    Image* playdown;
+    Image* noplay;
+    Image* pauseup;
+    Image* pausedown;
+    Image* nopause;
+    Image* exitup;
+    Image* exitdown;
+    Timer* Timer1;
+    const std::unique_ptr<CommonDialog> CommonDialog1;
+
+    // The movie window as it stands: none before the first open, none after
+    // the user has closed it.
+    Form2* movieWindow() const;
+    About* aboutWindow() const { return about_.window(); }
+
+signals:
+    // The user ended the program: the exit button, or the bar closed.
+    void ProgramEnd();
+
+protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    void Llogo_MouseDown(int button, int shift, float x, float y);
+    void Llogo_MouseMove(int button, int shift, float x, float y);
+    void logo_Click();
+    void logo_MouseDown();
+    void openm_Click();
+    void playm_Click();
+    void pausem_Click();
+    void exitm_Click();
+    void openm_MouseDown();
+    void openm_MouseUp();
+    void playm_MouseDown();
+    void playm_MouseUp();
+    void pausem_MouseDown();
+    void pausem_MouseUp();
+    void exitm_MouseDown();
+    void exitm_MouseUp();
+    void Timer1_Timer();
+
+    void openfile();
+    // The movie window, created hidden with an empty Flash control when
+    // there is none.
+    Form2& ensureMovieWindow();
+    void setMarqueeColour(std::uint32_t colour);
+
+    FlashControlMaker makeFlash_;
+    QPointer<Form2> form2_;
+    AboutBox about_;
+};

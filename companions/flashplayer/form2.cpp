@@ -1,0 +1,46 @@
+#include "companions/flashplayer/form2.h"
+
+#include <QIcon>
+
+#include "platform/twips.h"
+
+namespace {
+
+// The Flash control's settings in the window's design.
+const FlashSettings ShockwaveFlash1Design{
+    .Playing = true,
+    .Loop = true,
+    .Quality = QStringLiteral("High"),
+    .Scale = QStringLiteral("ShowAll"),
+    .WMode = QStringLiteral("Window"),
+    .Menu = true,
+    .AllowScriptAccess = QStringLiteral("always"),
+    .DeviceFont = false,
+    .EmbedMovie = false,
+};
+
+} // namespace
+
+Form2::Form2(const FlashControlMaker& makeFlash)
+    : Form(QStringLiteral("Form2"), 6210, 4005, BorderStyle::Sizable)
+{
+    setCaption(QStringLiteral("QUINDLEF"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/quindlef/icon.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ShockwaveFlash1 = makeFlash(this, QStringLiteral("ShockwaveFlash1"), ShockwaveFlash1Design);
+    Form_Resize();
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form2::Form_Resize()
+{
+    ShockwaveFlash1->setTop(0);
+    ShockwaveFlash1->setLeft(0);
+    ShockwaveFlash1->setWidth(twips::fromPixels(width()));
+    ShockwaveFlash1->setHeight(twips::fromPixels(height()));
+}

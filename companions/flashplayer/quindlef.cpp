@@ -1,0 +1,34 @@
+#include <memory>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "companions/flashplayer/form1.h"
+#include "platform/commondialog.h"
+#include "platform/fonts.h"
+#include "platform/shockwaveflash.h"
+
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox will not start for root; the movie's page is
+    // fenced in by the Flash control itself.
+    if (geteuid() == 0) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+    }
+    QApplication app(argc, argv);
+    // The bar alone ends the program: closing the movie window or the about
+    // box, the last windows with a taskbar button, leaves it running.
+    QApplication::setQuitOnLastWindowClosed(false);
+    fonts::InstallSubstitutions();
+
+    const QString emulator = QDir(QCoreApplication::applicationDirPath()).filePath("ruffle");
+    Form1 bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));
+    // The end comes at once: nothing is saved, nothing asked.
+    QObject::connect(&bar, &Form1::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
+    bar.Show();
+    return app.exec();
+}

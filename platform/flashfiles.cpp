@@ -1,0 +1,89 @@
+#include "platform/flashfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/flashcontrol.h"
+
+namespace {
+
+const QString PageName = QStringLiteral("flashcontrol.html");
+
+QString absoluteClean(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The local file a request names, or nothing for any other kind of address.
+QString localPath(const QUrl& url)
+{
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    return QDir::cleanPath(url.toLocalFile());
+}
+
+// The control names its settings as "ShowAll" or "High"; the emulator as
+// "showAll" and "high".
+QString emulatorName(const QString& setting)
+{
+    return setting.isEmpty() ? setting : setting.front().toLower() + setting.mid(1);
+}
+
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+FlashFiles::FlashFiles(const QString& emulatorFolder)
+    : folder_(absoluteClean(emulatorFolder)), pagePath_(folder_ + QLatin1Char('/') + PageName)
+{
+}
+
+void FlashFiles::setMovie(const QString& path)
+{
+    movie_ = path.isEmpty() ? QString() : absoluteClean(path);
+}
+
+bool FlashFiles::allows(const QUrl& url) const
+{
+    const QString path = localPath(url);
+    if (path.isEmpty())
+        return false;
+    return path == movie_ || path.startsWith(folder_ + QLatin1Char('/'));
+}
+
+bool FlashFiles::isPage(const QUrl& url) const
+{
+    return localPath(url) == pagePath_;
+}
+
+QUrl FlashFiles::pageUrl(const FlashSettings& settings) const
+{
+    QStringList items;
+    if (!movie_.isEmpty())
+        items << QStringLiteral("movie=") +
+                     encoded(QUrl::fromLocalFile(movie_).toString(QUrl::FullyEncoded));
+    const bool scriptAccess =
+        settings.AllowScriptAccess.compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
+    items << QStringLiteral("autoplay=") + (settings.Playing ? "on" : "off")
+          << QStringLiteral("quality=") + encoded(emulatorName(settings.Quality))
+          << QStringLiteral("scale=") + encoded(emulatorName(settings.Scale))
+          << QStringLiteral("wmode=") + encoded(emulatorName(settings.WMode))
+          << QStringLiteral("menu=") + (settings.Menu ? "true" : "false")
+          << QStringLiteral("scriptaccess=") + (scriptAccess ? "true" : "false");
+    QUrl url = QUrl::fromLocalFile(pagePath_);
+    url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
+    return url;
+}
+
+bool isFlashMovieFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = file.read(3);
+    return signature == "FWS" || signature == "CWS" || signature == "ZWS";
+}
