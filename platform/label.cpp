@@ -55,11 +55,11 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (backStyle_ == BackStyle::Opaque)
         painter.fillRect(rect(), colors::toQColor(backColor_));
-    text_.paint(painter, rect(), colors::toQColor(foreColor_), alignment_);
+    layout().paint(painter, rect(), colors::toQColor(foreColor_), alignment_);
 }
 
-void Label::resizeEvent(QResizeEvent* event)
+const FixedPitchText& Label::layout() const
 {
     text_.setWidth(width());
-    Control::resizeEvent(event);
+    return text_;
 }

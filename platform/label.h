@@ -28,14 +28,14 @@ public:
     void setAlignment(Align alignment);
     void setDesignFont(const QFont& font);
 
-    const FixedPitchText& layout() const { return text_; }
+    // The caption laid out at the label's current width, also while it is hidden.
+    const FixedPitchText& layout() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    FixedPitchText text_;
+    mutable FixedPitchText text_;
     std::uint32_t foreColor_;
     std::uint32_t backColor_;
     BackStyle backStyle_ = BackStyle::Opaque;

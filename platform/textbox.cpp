@@ -49,7 +49,7 @@ void TextBox::setBackColor(std::uint32_t colour)
 void TextBox::setBorder(bool border)
 {
     border_ = border;
-    relayout();
+    update();
 }
 
 void TextBox::setDesignFont(const QFont& font)
@@ -65,25 +65,21 @@ QRect TextBox::textArea() const
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
-void TextBox::relayout()
-{
-    text_.setWidth(textArea().width());
-    update();
-}
-
 void TextBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), colors::toQColor(backColor_));
     painter.setClipRect(textArea());
-    text_.paint(painter, textArea(), colors::toQColor(foreColor_), FixedPitchText::Align::Left);
+    layout().paint(painter, textArea(), colors::toQColor(foreColor_), FixedPitchText::Align::Left);
     painter.setClipping(false);
     if (border_)
         bevels::drawSunken(painter, rect());
 }
 
-void TextBox::resizeEvent(QResizeEvent* event)
+const FixedPitchText& TextBox::layout() const
 {
-    relayout();
-    Control::resizeEvent(event);
+    // Hidden widgets hear of no resize until shown, so the width is taken from
+    // the geometry each time rather than kept up to date by resize events.
+    text_.setWidth(textArea().width());
+    return text_;
 }

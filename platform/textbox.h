@@ -25,18 +25,16 @@ public:
     void setBorder(bool border);
     void setDesignFont(const QFont& font);
 
-    const FixedPitchText& layout() const { return text_; }
+    // The text laid out at the box's current width, also while it is hidden.
+    const FixedPitchText& layout() const;
     // Where the text goes, in pixels of the box: inside the border and margin.
     QRect textArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void relayout();
-
-    FixedPitchText text_;
+    mutable FixedPitchText text_;
     bool multiLine_ = false;
     std::uint32_t foreColor_;
     std::uint32_t backColor_;

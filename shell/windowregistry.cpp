@@ -36,6 +36,12 @@ Form* WindowRegistry::existing(const QString& name) const
     return found == slots_.end() ? nullptr : found->second.form.data();
 }
 
+void WindowRegistry::release(const QString& name)
+{
+    if (const auto found = slots_.find(name); found != slots_.end())
+        found->second.form = nullptr;
+}
+
 int WindowRegistry::creations(const QString& name) const
 {
     const auto found = slots_.find(name);

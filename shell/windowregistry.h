@@ -36,6 +36,9 @@ public:
     }
     // The window when it exists, without creating it.
     Form* existing(const QString& name) const;
+    // Forgets the window, which is on its way out: the next ask creates it anew
+    // from its design, even before the old one's deferred deletion has run.
+    void release(const QString& name);
     // How many times the window has been created in this run.
     int creations(const QString& name) const;
 

@@ -44,6 +44,14 @@ QImage paintCloseNormal();
 QImage paintClosePressed();
 QImage paintTitle();
 
+// The message windows' backgrounds, each the size of its window's client area:
+// near-white paper with a faint grey ruling and a thin grey outline.
+QImage paintMsgBackground();
+QImage paintMsgmidBackground();
+QImage paintMsgmid2Background();
+QImage paintMsgbigBackground();
+QImage paintMsgpicBackground();
+
 // The companion bars' image buttons, 14 x 12 each: a violet frame round a face
 // with one glyph, normal (up), pressed (down) or grey (disabled).
 QImage paintBarOpenUp();

@@ -1,5 +1,7 @@
 #include "personality/fbase_texts.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
@@ -13,10 +15,11 @@ QString blanks(int n)
 
 const QString Rule(76, QLatin1Char('_'));
 
-// What one line of the article must be: exactly a text, or a paragraph of a
-// length (its indentation counted) that opens with a text.
+// What one line of the article must be: exactly a text; a paragraph of a
+// length, its indentation counted, that opens with a text; or a row of the
+// table that opens with its columns.
 struct Line {
-    enum Kind { Exact, Paragraph } kind;
+    enum Kind { Exact, Paragraph, TableRow } kind;
     QString text;
     int length = 0;
 };
@@ -44,10 +47,10 @@ Line subEntry(const QString& text)
     return exact(blanks(15) + text);
 }
 
-// The table's rows up to where the trait phrase begins.
-Line row(const QString& start)
+// A row's columns up to where its trait phrase begins.
+Line row(const QString& columns)
 {
-    return {Line::Paragraph, start, -1};
+    return {Line::TableRow, columns};
 }
 
 const QList<Line>& expectedLines()
@@ -140,18 +143,18 @@ QString paragraphText(const QString& line)
 
 TEST(FbaseArticle, Is3424CharactersIn69LinesJoinedWithCrLf)
 {
-    const QString article = personality::fbaseArticle();
+    const QString article = fbase_texts::article();
     EXPECT_EQ(article.size(), 3424);
     EXPECT_EQ(article.count(QStringLiteral("\r\n")), 68);
     EXPECT_EQ(article.count(QLatin1Char('\r')), 68);
     EXPECT_EQ(article.count(QLatin1Char('\n')), 68);
     EXPECT_FALSE(article.endsWith(QLatin1Char('\n')));
-    EXPECT_EQ(article.split(QStringLiteral("\r\n")), personality::fbaseArticleLines());
+    EXPECT_EQ(article.split(QStringLiteral("\r\n")), fbase_texts::articleLines());
 }
 
 TEST(FbaseArticle, EveryLineHasItsShape)
 {
-    const QStringList lines = personality::fbaseArticle().split(QStringLiteral("\r\n"));
+    const QStringList lines = fbase_texts::article().split(QStringLiteral("\r\n"));
     const QList<Line>& expected = expectedLines();
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -159,30 +162,18 @@ TEST(FbaseArticle, EveryLineHasItsShape)
         const Line& want = expected[i];
         if (want.kind == Line::Exact) {
             EXPECT_EQ(lines[i], want.text);
-        } else if (want.length < 0) {
-            // A table row: its columns, then a trait phrase at the header's column.
-            EXPECT_TRUE(lines[i].startsWith(want.text));
-            EXPECT_GT(lines[i].size(), want.text.size());
+        } else if (want.kind == Line::TableRow) {
+            ASSERT_TRUE(lines[i].startsWith(want.text));
+            ASSERT_GT(lines[i].size(), want.text.size());
             EXPECT_FALSE(lines[i].at(want.text.size()).isSpace());
         } else {
             EXPECT_EQ(lines[i].size(), want.length);
             const QString text = paragraphText(lines[i]);
             EXPECT_FALSE(text.isEmpty()) << "no paragraph indentation";
             EXPECT_TRUE(text.startsWith(want.text));
+            // Chinese prose takes full-width punctuation.
+            static const QRegularExpression halfWidth(QStringLiteral("[,.;:!?()\"]"));
+            EXPECT_FALSE(text.contains(halfWidth));
         }
-    }
-}
-
-TEST(FbaseArticle, ProseUsesFullWidthPunctuation)
-{
-    for (const Line& want : expectedLines()) {
-        Q_UNUSED(want);
-    }
-    const QStringList lines = personality::fbaseArticleLines();
-    for (const QString& line : lines) {
-        const QString text = paragraphText(line);
-        for (const QChar c : {QLatin1Char(','), QLatin1Char('.'), QLatin1Char(';'),
-                              QLatin1Char('('), QLatin1Char('"')})
-            EXPECT_FALSE(text.contains(c)) << line.toStdString();
     }
 }

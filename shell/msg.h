@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/messagewindow.h"
+
+class Label;
+
+// A short notice in a thin frame, without a title.
+class Msg : public MessageWindow {
+    Q_OBJECT
+
+public:
+    explicit Msg(WindowRegistry& registry);
+
+    Label* Label1;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/messagewindow.h"
+
+class Label;
+
+// A result or an answer of medium length, whose font the reader may shrink.
+class Msgmid : public MessageWindow {
+    Q_OBJECT
+
+public:
+    explicit Msgmid(WindowRegistry& registry);
+
+    Label* msga;
+    Label* Label1;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/messagewindow.h"
+
+class Label;
+
+// A shorter answer, whose font the reader may shrink; the blood-type answers
+// leave it open while the user reads on.
+class Msgmid2 : public MessageWindow {
+    Q_OBJECT
+
+public:
+    explicit Msgmid2(WindowRegistry& registry);
+
+    Label* msga;
+    Label* Label1;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/messagewindow.h"
+
+class Image;
+
+// A picture with an OK button below it.
+class Msgpic : public MessageWindow {
+    Q_OBJECT
+
+public:
+    explicit Msgpic(WindowRegistry& registry);
+
+    Image* Image1;
+};

@@ -1,0 +1,363 @@
+#include "shell/messagewindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/robutton.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "platform/vscroll.h"
+#include "shell/msg.h"
+#include "shell/msgbig.h"
+#include "shell/msgmid.h"
+#include "shell/msgmid2.h"
+#include "shell/msgpic.h"
+#include "tests/support/modalwindows.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+class MessageWindows : public ProgramWindowsTest {
+protected:
+    MessageWindow* message(const QString& name) { return window<MessageWindow>(name); }
+
+    static void ok(MessageWindow* w)
+    {
+        QTest::mouseClick(w->ROButton1, Qt::LeftButton, {}, {5, 5});
+    }
+
+    static void show(Form* w)
+    {
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    // A press at a point of the window, delivered to whatever lies there, then
+    // a move of the pointer with the button held: how far the window went.
+    static QPoint dragFrom(Form* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint start = w->pos();
+        QCursor::setPos(w->mapToGlobal(at));
+        QTest::mousePress(w->windowHandle(), button, {}, at);
+        const QPoint to = at + QPoint(20, 10);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton,
+                         button, {});
+        QApplication::sendEvent(w, &move);
+        QTest::mouseRelease(w, button, {}, to);
+        return w->pos() - start;
+    }
+
+    static QPoint centreOf(const QWidget* control)
+    {
+        return control->mapTo(control->window(), control->rect().center());
+    }
+};
+
+// Where the pixels of a colour lie in a picture.
+QRect extentOf(const QImage& image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+TEST_F(MessageWindows, EachIsMadeFromItsDesignWhenFirstTouched)
+{
+    const struct {
+        const char* name;
+        float width, height;
+        const char* caption;
+        float okLeft, okTop, okWidth, okHeight;
+    } designs[] = {
+        {"msg", 3960, 1470, "", 1320, 1100, 1215, 255},
+        {"msgmid", 5535, 3405, "The Kerrowin Message", 2160, 3000, 1095, 315},
+        {"msgmid2", 4140, 2535, "The Kerrowin Message", 1560, 2160, 975, 225},
+        {"msgbig", 6975, 3945, "请客观对待分析结果", 2760, 3480, 1455, 345},
+        {"msgpic", 6225, 4125, "The Kerrowin Message", 2640, 3720, 1095, 345},
+    };
+    for (const auto& d : designs) {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(windows().existing(d.name), nullptr);
+        MessageWindow* w = message(d.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->objectName(), d.name);
+        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FLOAT_EQ(w->Width(), d.width);
+        EXPECT_FLOAT_EQ(w->Height(), d.height);
+        EXPECT_EQ(w->Caption(), QString::fromUtf8(d.caption));
+        // The background fills the client area.
+        EXPECT_EQ(w->Picture().size(), w->size());
+        EXPECT_EQ(w->ROButton1->Caption(), "确定");
+        EXPECT_EQ(w->ROButton1->Font().pixelSize(), 12);
+        EXPECT_FLOAT_EQ(w->ROButton1->Left(), d.okLeft);
+        EXPECT_FLOAT_EQ(w->ROButton1->Top(), d.okTop);
+        EXPECT_FLOAT_EQ(w->ROButton1->Width(), d.okWidth);
+        EXPECT_FLOAT_EQ(w->ROButton1->Height(), d.okHeight);
+    }
+
+    const struct {
+        const char* window;
+        const char* control;
+        const char* container;
+        float left, top, width, height;
+    } controls[] = {
+        {"msg", "Label1", "msg", 360, 360, 3375, 735},
+        {"msgmid", "msga", "msgmid", 90, 270, 5370, 2700},
+        {"msgmid", "Label1", "msgmid", 4680, 50, 720, 180},
+        {"msgmid2", "msga", "msgmid2", 75, 240, 3975, 1845},
+        {"msgmid2", "Label1", "msgmid2", 3360, 50, 720, 180},
+        {"msgbig", "Picture1", "msgbig", 240, 360, 6435, 2940},
+        {"msgbig", "pp2", "Picture1", 0, 0, 6090, 2940},
+        {"msgbig", "La2", "pp2", 0, 0, 6090, 2940},
+        {"msgbig", "VScroll2", "Picture1", 6120, 0, 255, 2895},
+        {"msgpic", "Image1", "msgpic", 360, 360, 5535, 3255},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.control);
+        auto* control = message(c.window)->findChild<Control*>(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), c.container);
+        EXPECT_FLOAT_EQ(control->Left(), c.left);
+        EXPECT_FLOAT_EQ(control->Top(), c.top);
+        EXPECT_FLOAT_EQ(control->Width(), c.width);
+        EXPECT_FLOAT_EQ(control->Height(), c.height);
+    }
+
+    auto* msgmid = window<Msgmid>("msgmid");
+    auto* msgmid2 = window<Msgmid2>("msgmid2");
+    for (Label* shrink : {msgmid->Label1, msgmid2->Label1})
+        EXPECT_EQ(shrink->Caption(), "字体缩小");
+    for (Label* text : {window<Msg>("msg")->Label1, msgmid->msga, msgmid2->msga}) {
+        EXPECT_EQ(text->Caption(), "");
+        EXPECT_EQ(text->backStyle(), Label::BackStyle::Transparent);
+        EXPECT_EQ(text->font().pixelSize(), 12);
+    }
+    EXPECT_EQ(msgmid2->msga->ForeColor(), 0x80000008u);
+    auto* msgbig = window<Msgbig>("msgbig");
+    EXPECT_EQ(msgbig->Picture1->BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(msgbig->pp2->BackColor(), 0xC0E0FFu);
+    EXPECT_FALSE(msgbig->pp2->isEnabled());
+    EXPECT_EQ(msgbig->La2->BackColor(), 0xFFFFFFu);
+    EXPECT_TRUE(msgbig->La2->MultiLine());
+    EXPECT_TRUE(window<Msgpic>("msgpic")->Image1->Picture().isNull());
+}
+
+TEST_F(MessageWindows, TheCaptionIsPaintedInTwoTonesIntoTheBackground)
+{
+    const QRgb ink = qRgb(0x1F, 0x60, 0xA9);
+    const QRgb shadow = qRgb(0x97, 0xA9, 0xC1);
+    const struct {
+        const char* name;
+        int y0; // pixels
+    } cases[] = {{"msgmid", 1}, {"msgmid2", 1}, {"msgbig", 7}, {"msgpic", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageWindow* w = message(c.name);
+        const QImage picture = w->Picture().toImage();
+        const QRect inked = extentOf(picture, ink);
+        const QRect shaded = extentOf(picture, shadow);
+        ASSERT_FALSE(inked.isEmpty());
+        ASSERT_FALSE(shaded.isEmpty());
+        // At the top left, as wide as the caption, the pale copy one pixel higher.
+        EXPECT_NEAR(inked.left(), 13, 2);
+        EXPECT_NEAR(inked.width(), QFontMetrics(w->font()).horizontalAdvance(w->Caption()), 3);
+        EXPECT_GE(inked.top(), c.y0);
+        EXPECT_LE(inked.bottom(), c.y0 + 1 + 12);
+        EXPECT_EQ(shaded.top(), inked.top() - 1);
+
+        // Drawn once, it is there from the first showing on.
+        show(w);
+        const QImage shown = w->grab().toImage();
+        EXPECT_EQ(shown.pixel(inked.topLeft()) & 0xFFFFFF,
+                  picture.pixel(inked.topLeft()) & 0xFFFFFF);
+        EXPECT_EQ(extentOf(shown, ink), inked);
+        w->Hide();
+    }
+    // msg has no caption and so no title: its background is the plain paper.
+    EXPECT_EQ(message("msg")->Picture().toImage(),
+              QImage(":/pictures/msg_background.jpg")
+                  .convertToFormat(message("msg")->Picture().toImage().format()));
+}
+
+TEST_F(MessageWindows, AModalCallerGoesOnOnlyAfterOk)
+{
+    auto* msgmid = window<Msgmid>("msgmid");
+    msgmid->msga->setCaption("您的气质类型是：多血质");
+    QStringList steps;
+    whenModalShown([&](QWidget* modal) {
+        EXPECT_EQ(modal, msgmid);
+        steps << "shown";
+        ok(msgmid);
+        steps << "ok";
+    });
+    msgmid->showModal();
+    steps << "caller goes on";
+    EXPECT_EQ(steps, (QStringList{"shown", "ok", "caller goes on"}));
+
+    QPointer<Msgmid> gone(msgmid);
+    EXPECT_EQ(windows().existing("msgmid"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(MessageWindows, TheNextUseStartsFromTheDesignAgain)
+{
+    auto* msg = window<Msg>("msg");
+    msg->Label1->setCaption("数据丢失！");
+    msg->Label1->Move(120, 480);
+    msg->Label1->setWidth(2000);
+    whenModalShown([&](QWidget*) { ok(msg); });
+    msg->showModal();
+
+    // Before the old window's deletion has come round.
+    auto* again = window<Msg>("msg");
+    EXPECT_NE(again, msg);
+    EXPECT_EQ(windows().creations("msg"), 2);
+    EXPECT_EQ(again->Label1->Caption(), "");
+    EXPECT_FLOAT_EQ(again->Label1->Left(), 360);
+    EXPECT_FLOAT_EQ(again->Label1->Top(), 360);
+    EXPECT_FLOAT_EQ(again->Label1->Width(), 3375);
+}
+
+TEST_F(MessageWindows, ShrinkingTheFontHoldsUntilOk)
+{
+    for (const char* name : {"msgmid", "msgmid2"}) {
+        SCOPED_TRACE(name);
+        MessageWindow* w = message(name);
+        auto* shrink = w->findChild<Label*>("Label1");
+        auto* text = w->findChild<Label*>("msga");
+        text->setCaption("O 型血的人");
+        show(w);
+        const QPoint onShrink = centreOf(shrink);
+
+        // Any button shrinks; only the left one drags as well.
+        EXPECT_EQ(dragFrom(w, onShrink, Qt::RightButton), QPoint(0, 0));
+        EXPECT_EQ(text->font().pixelSize(), 11);
+        EXPECT_EQ(text->font().family(), "宋体");
+        EXPECT_EQ(dragFrom(w, onShrink, Qt::LeftButton), QPoint(20, 10));
+        EXPECT_EQ(text->font().pixelSize(), 11);
+
+        ok(w);
+        EXPECT_EQ(message(name)->findChild<Label*>("msga")->font().pixelSize(), 12);
+    }
+}
+
+TEST_F(MessageWindows, DraggedByTheirBackgroundAndTextsButNotByTheViewer)
+{
+    const struct {
+        const char* window;
+        const char* control; // none: the background
+        Qt::MouseButton button;
+        bool drags;
+    } cases[] = {
+        {"msg", nullptr, Qt::LeftButton, true},        {"msg", nullptr, Qt::RightButton, false},
+        {"msg", "Label1", Qt::LeftButton, true},       {"msgmid", "msga", Qt::LeftButton, true},
+        {"msgmid2", "msga", Qt::LeftButton, true},     {"msgpic", "Image1", Qt::LeftButton, true},
+        {"msgbig", nullptr, Qt::LeftButton, true},     {"msgbig", "La2", Qt::LeftButton, false},
+        {"msgbig", "Picture1", Qt::LeftButton, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + (c.control ? c.control : "background"));
+        MessageWindow* w = message(c.window);
+        show(w);
+        const QPoint at = c.control ? centreOf(w->findChild<QWidget*>(c.control)) : QPoint(4, 4);
+        EXPECT_EQ(dragFrom(w, at, c.button), c.drags ? QPoint(20, 10) : QPoint(0, 0));
+        w->Hide();
+    }
+}
+
+TEST_F(MessageWindows, OpenCentredOnTheScreenOrOnTheCallingWindow)
+{
+    Form* caller = windows().window("stcha");
+    caller->Move(750, 900);
+    show(caller);
+    caller->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(caller));
+    const QPoint screenCentre = caller->screen()->geometry().center();
+    const struct {
+        const char* name;
+        bool onCaller;
+    } cases[] = {
+        {"msgmid", true}, {"msgmid2", true}, {"msgpic", true}, {"msg", false}, {"msgbig", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageWindow* w = message(c.name);
+        show(w);
+        const QPoint centre = w->frameGeometry().center();
+        const QPoint wanted = c.onCaller ? caller->frameGeometry().center() : screenCentre;
+        EXPECT_LE((centre - wanted).manhattanLength(), 2);
+        ok(w);
+        caller->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(caller));
+    }
+}
+
+TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
+{
+    auto* msgmid2 = window<Msgmid2>("msgmid2");
+    msgmid2->msga->setCaption("第一个回答");
+    show(msgmid2);
+    const QPoint moved = msgmid2->pos() + QPoint(20, 10);
+    msgmid2->move(moved);
+
+    // A later caller fills the open window again and asks for it modal.
+    auto* again = window<Msgmid2>("msgmid2");
+    ASSERT_EQ(again, msgmid2);
+    again->msga->setCaption("第二个回答");
+    QString shownText;
+    bool wasModal = false;
+    whenModalShown([&](QWidget* modal) {
+        EXPECT_EQ(modal, msgmid2);
+        shownText = msgmid2->msga->Caption();
+        wasModal = msgmid2->isShowingModal();
+        EXPECT_EQ(msgmid2->pos(), moved);
+        ok(msgmid2);
+    });
+    again->showModal();
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(shownText, "第二个回答");
+    EXPECT_EQ(windows().creations("msgmid2"), 1);
+    EXPECT_EQ(windows().existing("msgmid2"), nullptr);
+}
+
+TEST_F(MessageWindows, MsgbigScrollsWhatItsCallerFitted)
+{
+    // The star-sign profiles: text, show, then fit to their fixed height.
+    auto* msgbig = window<Msgbig>("msgbig");
+    msgbig->La2->setText(QString("白羊座的人热情冲动。\r\n").repeated(40));
+    show(msgbig);
+    msgbig->viewer.FitScrollBar(4500);
+    EXPECT_TRUE(msgbig->VScroll2->isVisible());
+    EXPECT_FLOAT_EQ(msgbig->VScroll2->Left(), 6165);
+    EXPECT_FLOAT_EQ(msgbig->VScroll2->Height(), 2903);
+    EXPECT_EQ(msgbig->VScroll2->ThumbPercent(), "65.33334");
+    msgbig->VScroll2->setScrollValue(100);
+    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
+    EXPECT_TRUE(msgbig->isVisible());
+    ok(msgbig);
+
+    // The pair grid: its own heights first, then the bar.
+    msgbig = window<Msgbig>("msgbig");
+    msgbig->pp2->setHeight(6000);
+    msgbig->La2->setHeight(6000);
+    msgbig->viewer.FitScrollBarToContent();
+    EXPECT_EQ(msgbig->VScroll2->ThumbPercent(), "49");
+    EXPECT_FLOAT_EQ(msgbig->VScroll2->Left(), 6165);
+}
