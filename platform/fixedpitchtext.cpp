@@ -18,6 +18,14 @@ bool breaksFreely(QChar c)
     return c.unicode() >= 0x2E80 || isBlank(c);
 }
 
+// Punctuation that may not open a line: it goes down together with the
+// character before it, as Chinese typesetting has it.
+bool closesAPhrase(QChar c)
+{
+    static const QString closers = QStringLiteral("，。、；：？！）》」』】〉”’…,.;:?!)]}%");
+    return closers.contains(c);
+}
+
 void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int width,
                    QStringList& out)
 {
@@ -54,6 +62,12 @@ void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int wi
                 fit = 1;
             line += unit.left(fit);
             i += fit;
+        } else if (closesAPhrase(unit[0]) && line.size() >= 2 && !isBlank(line.back())) {
+            const QString carried = line.right(1);
+            line.chop(1);
+            out << line;
+            line = carried;
+            continue;
         }
         out << line;
         line.clear();

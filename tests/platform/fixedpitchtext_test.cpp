@@ -69,3 +69,15 @@ TEST(FixedPitchText, ZeroWidthStillEnds)
     const auto layout = layoutOf(QStringLiteral("字字 ab"), 0);
     EXPECT_EQ(layout.lines().join(QString()).remove(QLatin1Char(' ')), QStringLiteral("字字ab"));
 }
+
+TEST(FixedPitchText, PunctuationNeverOpensALine)
+{
+    const QFont font = fonts::designFont(fonts::Song, 9);
+    const int cell = QFontMetrics(font).horizontalAdvance(QStringLiteral("字"));
+    // Ten characters fill the line exactly; the full stop would open the next one.
+    const QString text = QString(10, QChar(0x5B57)) + QStringLiteral("。后");
+    const auto layout = layoutOf(text, cell * 10);
+    ASSERT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(layout.lines()[0], QString(9, QChar(0x5B57)));
+    EXPECT_EQ(layout.lines()[1], QStringLiteral("字。后"));
+}
