@@ -125,7 +125,12 @@ const QStringList& FixedPitchText::lines() const
         } else {
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
             const QFontMetrics metrics(font_);
-            for (const QString& paragraph : text_.split(lineBreak))
+            // Some texts indent with the private-use character U+E5E5, which the
+            // designed Chinese code page showed as a full-width blank; fonts here
+            // either lack it or draw something else, so it shows as that blank.
+            QString shown = text_;
+            shown.replace(QChar(0xE5E5), QChar(0x3000));
+            for (const QString& paragraph : shown.split(lineBreak))
                 wrapParagraph(paragraph, metrics, width_, lines_);
         }
     }

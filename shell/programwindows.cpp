@@ -1,6 +1,8 @@
 #include "shell/programwindows.h"
 
 #include "personality/fbase.h"
+#include "personality/fout.h"
+#include "personality/ftest.h"
 #include "shell/main.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
@@ -23,4 +25,6 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
     // The topics with windows of their own take the place of the plain ones.
     windows.add(QStringLiteral("fbase"), [](WindowRegistry& r) { return new Fbase(r); });
+    windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
+    windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
 }

@@ -52,6 +52,14 @@ QImage paintMsgmid2Background();
 QImage paintMsgbigBackground();
 QImage paintMsgpicBackground();
 
+// The personality questionnaires: the 49 x 19 button face of previous, next
+// and Finish, released (a fine weave of near-white greys) and pressed (white),
+// both in a grey outline with transparent bent corners; and the 88 x 263
+// decoration at the left of both windows.
+QImage paintQuestionnaireFace();
+QImage paintQuestionnaireFacePressed();
+QImage paintQuestionnaireSide();
+
 // The companion bars' image buttons, 14 x 12 each: a violet frame round a face
 // with one glyph, normal (up), pressed (down) or grey (disabled).
 QImage paintBarOpenUp();

@@ -81,3 +81,11 @@ TEST(FixedPitchText, PunctuationNeverOpensALine)
     EXPECT_EQ(layout.lines()[0], QString(9, QChar(0x5B57)));
     EXPECT_EQ(layout.lines()[1], QStringLiteral("字。后"));
 }
+
+TEST(FixedPitchText, PrivateIndentationShowsAsAFullWidthBlank)
+{
+    const QString text = QString(2, QChar(0xE5E5)) + QStringLiteral("自然型");
+    const auto layout = layoutOf(text, 200);
+    EXPECT_EQ(layout.text(), text); // the text itself is kept as given
+    EXPECT_EQ(layout.lines(), QStringList{QString(2, QChar(0x3000)) + QStringLiteral("自然型")});
+}

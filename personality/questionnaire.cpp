@@ -1,0 +1,149 @@
+#include "personality/questionnaire.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "shell/answerfiles.h"
+#include "shell/recordfiles.h"
+
+namespace personality {
+
+const QuestionnaireSetup& ftestQuestionnaire()
+{
+    static const QuestionnaireSetup setup{QStringLiteral("/temp/out.tem"), 50, 3,
+                                          [](int, int option) { return option + 1; }};
+    return setup;
+}
+
+const QuestionnaireSetup& foutQuestionnaire()
+{
+    static const QuestionnaireSetup setup{QStringLiteral("/temp/selcha.tem"), 16, 5,
+                                          [](int question, int option) {
+                                              if (question % 2 == 0)
+                                                  return option + 1;
+                                              return option == 0 ? 5 : option;
+                                          }};
+    return setup;
+}
+
+const Notice Questionnaire::ChooseFirst{QStringLiteral("请做出选择！"), 600, 480};
+const Notice Questionnaire::FirstQuestion{QStringLiteral("这是第一个题目，再往前没有啦^o^"), 300,
+                                          480};
+const Notice Questionnaire::LastQuestion{QStringLiteral("这是最后一个题目，再往后没有啦^o^"), 300,
+                                         480};
+const Notice Questionnaire::DataLost{QStringLiteral("部分数据丢失，未载入完整。"), 600, 480};
+
+Questionnaire::Questionnaire(ProgramFolder folder, QuestionnaireSetup setup)
+    : folder_(std::move(folder)), setup_(std::move(setup))
+{
+}
+
+void Questionnaire::load()
+{
+    answers::DeleteAnswerFiles(folder_);
+    answers::WithTempFolder(folder_, [this] { return writeCounter(1); });
+}
+
+void Questionnaire::reset()
+{
+    answers::DeleteAnswerFiles(folder_);
+    writeCounter(1);
+}
+
+int Questionnaire::current(int shown) const
+{
+    return counter().value_or(std::clamp(shown, 1, setup_.questionCount));
+}
+
+bool Questionnaire::answer(int option, int shown)
+{
+    const int question = current(shown);
+    records::WriteRecord(folder_.answerFile(question),
+                         static_cast<std::int16_t>(setup_.code(question, option)));
+    return question == setup_.questionCount;
+}
+
+Questionnaire::Step Questionnaire::next(bool optionChosen, int shown)
+{
+    const int question = current(shown);
+    if (!optionChosen) {
+        writeCounterQuoted(question);
+        return {question, std::nullopt, &ChooseFirst};
+    }
+    if (question < setup_.questionCount) {
+        writeCounter(question + 1);
+        return {question + 1, std::nullopt};
+    }
+    // The last question keeps its stored answer but shows none, so Finish
+    // comes back only when an option is chosen there again.
+    writeCounter(setup_.questionCount);
+    return {setup_.questionCount, std::nullopt, &LastQuestion};
+}
+
+Questionnaire::Step Questionnaire::previous(int shown)
+{
+    const int question = current(shown);
+    if (question <= 1) {
+        writeCounter(1);
+        return {1, std::nullopt, &FirstQuestion};
+    }
+    writeCounter(question - 1);
+    return {question - 1, storedOption(question - 1)};
+}
+
+std::optional<std::vector<int>> Questionnaire::readAnswers() const
+{
+    std::vector<int> answers;
+    answers.reserve(static_cast<std::size_t>(setup_.questionCount));
+    for (int question = 1; question <= setup_.questionCount; ++question) {
+        const std::optional<std::int16_t> code =
+            records::ReadFirstFieldInt16(folder_.answerFile(question));
+        if (!code)
+            return std::nullopt;
+        answers.push_back(*code);
+    }
+    return answers;
+}
+
+std::optional<int> Questionnaire::counter() const
+{
+    // Both written forms, 7 and "7", read back as the text 7.
+    const std::optional<QString> text =
+        records::ReadFirstFieldText(folder_.path(setup_.counterFile));
+    if (!text || text->isEmpty() || text->size() > 5)
+        return std::nullopt;
+    if (!std::all_of(text->cbegin(), text->cend(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return std::nullopt;
+    const int question = text->toInt();
+    if (question < 1 || question > setup_.questionCount)
+        return std::nullopt;
+    return question;
+}
+
+bool Questionnaire::writeCounter(int question) const
+{
+    return records::WriteRecord(folder_.path(setup_.counterFile),
+                                static_cast<std::int16_t>(question));
+}
+
+void Questionnaire::writeCounterQuoted(int question) const
+{
+    records::WriteRecord(folder_.path(setup_.counterFile), QString::number(question));
+}
+
+std::optional<int> Questionnaire::storedOption(int question) const
+{
+    const std::optional<std::int16_t> code =
+        records::ReadFirstFieldInt16(folder_.answerFile(question));
+    if (!code)
+        return std::nullopt;
+    for (int option = 0; option < setup_.optionCount; ++option) {
+        if (setup_.code(question, option) == *code)
+            return option;
+    }
+    return std::nullopt;
+}
+
+} // namespace personality

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "shell/programfolder.h"
+
+// The stepping of a one-question-at-a-time questionnaire, apart from its window.
+// The answers live in the answer files temp/<n>.tem, one per question, each
+// written the moment it is chosen; the current question lives only in the
+// questionnaire's counter file, read before every step and written after it.
+// The window shows what a step returns and keeps nothing of its own.
+namespace personality {
+
+// What tells one questionnaire from another.
+struct QuestionnaireSetup {
+    QString counterFile; // relative to the program folder, e.g. "/temp/out.tem"
+    int questionCount;
+    int optionCount;
+    // The code that option (0 = the top or left one) stores for question n.
+    int (*code)(int question, int option);
+};
+
+// The introversion/extraversion questionnaire (ftest): 50 questions, 是 否 不定
+// storing 1 2 3.
+const QuestionnaireSetup& ftestQuestionnaire();
+// The self-image questionnaire (fout): 16 questions of five options, each
+// option standing for an image type; odd questions list the types turned one
+// place on, so the top option is 戏剧型 (5) there.
+const QuestionnaireSetup& foutQuestionnaire();
+
+// A notice the stepping asks the window to show in msg, with where its label goes.
+struct Notice {
+    QString text;
+    float left;
+    float top;
+};
+
+class Questionnaire {
+public:
+    Questionnaire(ProgramFolder folder, QuestionnaireSetup setup);
+
+    const QuestionnaireSetup& setup() const { return setup_; }
+
+    // Where the window goes after a step.
+    struct Step {
+        int question;
+        // The option to show chosen; nothing means every option cleared.
+        std::optional<int> chosen;
+        // The notice to show over the new state, if any.
+        const Notice* notice = nullptr;
+    };
+
+    // The window's load: old answers go, the counter starts at 1. Only here is a
+    // missing temp/ created.
+    void load();
+    // Answers gone, counter back at 1.
+    void reset();
+
+    // The question the counter names. A counter file that is missing or names
+    // no question of ours (changed from outside, or temp/ not writable) gives
+    // way to the question the window shows, so the user can go on from there.
+    int current(int shown) const;
+
+    // Stores the option chosen for the current question; true when it was the
+    // last question, which makes Finish available.
+    bool answer(int option, int shown);
+    // On to the next question; refused while no option is chosen.
+    Step next(bool optionChosen, int shown);
+    // Back to the question before, with its stored answer chosen.
+    Step previous(int shown);
+
+    // Every stored answer, question 1 first; nothing when any answer file is
+    // missing or does not hold a whole number, since a result built on part of
+    // the answers would be a made-up one.
+    std::optional<std::vector<int>> readAnswers() const;
+
+    // The notices of the stepping, and the one for answers lost before scoring.
+    static const Notice ChooseFirst;
+    static const Notice FirstQuestion;
+    static const Notice LastQuestion;
+    static const Notice DataLost;
+
+private:
+    std::optional<int> counter() const;
+    bool writeCounter(int question) const;
+    // The form a refused next leaves: the same number, as a quoted field.
+    void writeCounterQuoted(int question) const;
+    std::optional<int> storedOption(int question) const;
+
+    ProgramFolder folder_;
+    QuestionnaireSetup setup_;
+};
+
+} // namespace personality

@@ -1,0 +1,261 @@
+#include "personality/questionnairewindow.h"
+
+#include <utility>
+
+#include <QPixmap>
+
+#include "controls/designhost.h"
+#include "controls/propertybag.h"
+#include "controls/xpgroupbox.h"
+#include "controls/xpradiobutton.h"
+#include "platform/frame.h"
+#include "platform/fonts.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "shell/msg.h"
+#include "shell/msgmid.h"
+#include "shell/windowregistry.h"
+
+namespace {
+
+// The press mark of the previous and next captions.
+constexpr std::uint32_t PressedCaption = 0xFFC0C0;
+constexpr std::uint32_t ReleasedCaption = 0x404040;
+constexpr std::uint32_t White = 0xFFFFFF;
+
+Image* face(QWidget* parent, const QString& name, const QuestionnaireWindow::Place& place,
+            const QString& picture)
+{
+    auto* image = new Image(parent, name);
+    image->Move(place.left, place.top, place.width, place.height);
+    image->setPicture(QPixmap(picture));
+    return image;
+}
+
+Label* caption(QWidget* parent, const QString& name, const QString& text, std::uint32_t colour,
+               const QuestionnaireWindow::Place& face)
+{
+    auto* label = new Label(parent, name);
+    label->setCaption(text);
+    label->setBackStyle(Label::BackStyle::Transparent);
+    label->setForeColor(colour);
+    label->Move(face.left + 120, face.top + 60, 600, 255);
+    return label;
+}
+
+const QString NormalFace = QStringLiteral(":/pictures/personality/button.png");
+const QString PressedFace = QStringLiteral(":/pictures/personality/button_pressed.png");
+
+} // namespace
+
+QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString& name,
+                                         const personality::QuestionnaireSetup& setup,
+                                         const Layout& layout)
+    : TopicWindow(registry, *designOf(name)), questionnaire_(registry.folder(), setup)
+{
+    ifl = face(groupBox, QStringLiteral("ifl"), layout.ifl,
+               QStringLiteral(":/pictures/personality/ifl.jpg"));
+
+    Frame8 = new Frame(groupBox, QStringLiteral("Frame8"));
+    Frame8->setCaption(layout.frame8Caption);
+    Frame8->setBackColor(layout.frame8Back);
+    Frame8->Move(layout.frame8.left, layout.frame8.top, layout.frame8.width, layout.frame8.height);
+
+    Imlast = face(groupBox, QStringLiteral("Imlast"), layout.faces[0], NormalFace);
+    Imnext = face(groupBox, QStringLiteral("Imnext"), layout.faces[1], NormalFace);
+    Image2 = face(groupBox, QStringLiteral("Image2"), layout.faces[2], NormalFace);
+    Llast = caption(groupBox, QStringLiteral("Llast"), QStringLiteral("上一题"), 0x000000,
+                    layout.faces[0]);
+    Lnext = caption(groupBox, QStringLiteral("Lnext"), QStringLiteral("下一题"), ReleasedCaption,
+                    layout.faces[1]);
+    Label1 = caption(groupBox, QStringLiteral("Label1"), QStringLiteral(" 完成"), 0x808080,
+                     layout.faces[2]);
+    label2 = caption(groupBox, QStringLiteral("label2"), QStringLiteral(" 完成"), PressedCaption,
+                     layout.faces[2]);
+    label2->hide();
+
+    // The two looks the faces take while pressed and released, kept out of sight.
+    Imnumdown = face(groupBox, QStringLiteral("Imnumdown"), {600, 3960, 735, 285}, PressedFace);
+    Imnumdown->hide();
+    Imnum1 = face(groupBox, QStringLiteral("Imnum1"), {1680, 3960, 735, 285}, NormalFace);
+    Imnum1->hide();
+
+    Label3 = new Label(groupBox, QStringLiteral("Label3"));
+    Label3->setCaption(layout.label3Caption);
+    Label3->setBackStyle(Label::BackStyle::Transparent);
+    Label3->setForeColor(layout.label3Fore);
+    Label3->Move(layout.label3.left, layout.label3.top, layout.label3.width, layout.label3.height);
+
+    // A face and its caption act as one button.
+    const struct {
+        Image* face;
+        Label* caption;
+        void (QuestionnaireWindow::*step)();
+    } buttons[] = {{Imlast, Llast, &QuestionnaireWindow::stepBack},
+                   {Imnext, Lnext, &QuestionnaireWindow::stepOn}};
+    for (const auto& button : buttons) {
+        for (Control* part :
+             {static_cast<Control*>(button.face), static_cast<Control*>(button.caption)}) {
+            connect(part, &Control::MouseDown, this, [this, button](int, int, float, float) {
+                pressLook(button.face, button.caption, true);
+            });
+            connect(part, &Control::MouseUp, this, [this, button](int, int, float, float) {
+                pressLook(button.face, button.caption, false);
+            });
+            connect(part, &Control::Click, this, button.step);
+        }
+    }
+    connect(label2, &Control::Click, this, &QuestionnaireWindow::label2_Click);
+
+    for (Control* hover : {static_cast<Control*>(Frame8), static_cast<Control*>(ifl),
+                           static_cast<Control*>(Llast), static_cast<Control*>(Lnext)})
+        closeMenusOnHover(hover);
+}
+
+Label* QuestionnaireWindow::questionLabel(QWidget* parent, const QString& name,
+                                          const QString& caption, const Place& place,
+                                          const QFont& font)
+{
+    auto* label = new Label(parent, name);
+    label->setDesignFont(font);
+    label->setCaption(caption);
+    label->setBackColor(White);
+    label->Move(place.left, place.top, place.width, place.height);
+    return label;
+}
+
+xpradiobutton* QuestionnaireWindow::option(QWidget* parent, const QString& name,
+                                           const QString& caption, const Place& place)
+{
+    auto* button = new xpradiobutton(parent, name);
+    button->ReadProperties(PropertyBag{{QStringLiteral("Caption"), caption},
+                                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
+                                       {QStringLiteral("BackColor"), White}},
+                           DesignHost::of(*button));
+    button->Move(place.left, place.top, place.width, place.height);
+    return button;
+}
+
+void QuestionnaireWindow::attachQuestion(Label* number, std::vector<xpradiobutton*> options)
+{
+    number_ = number;
+    options_ = std::move(options);
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i)
+        connect(options_[static_cast<std::size_t>(i)], &Control::Click, this,
+                [this, i] { option_Click(i); });
+}
+
+void QuestionnaireWindow::Form_Load()
+{
+    ApplySkin();
+    showQuestion(1);
+    questionnaire_.load();
+}
+
+void QuestionnaireWindow::ResetStep()
+{
+    startAgain();
+    showFinish(false);
+}
+
+void QuestionnaireWindow::startAgain()
+{
+    questionnaire_.reset();
+    go({1, std::nullopt});
+}
+
+void QuestionnaireWindow::stepBack()
+{
+    showFinish(false);
+    go(questionnaire_.previous(shownQuestion()));
+}
+
+void QuestionnaireWindow::stepOn()
+{
+    bool chosen = false;
+    for (const xpradiobutton* option : options_)
+        chosen = chosen || option->Value();
+    const personality::Questionnaire::Step step = questionnaire_.next(chosen, shownQuestion());
+    // Moving on leaves the answer of the last question behind, so Finish waits
+    // for it to be chosen again.
+    if (chosen)
+        showFinish(false);
+    go(step);
+}
+
+bool QuestionnaireWindow::score()
+{
+    const std::optional<std::vector<int>> answers = questionnaire_.readAnswers();
+    if (!answers) {
+        // Answer files removed or damaged from outside: a result from what is
+        // left would be made up, so the user is told and starts again.
+        notice(personality::Questionnaire::DataLost);
+        startAgain();
+        return false;
+    }
+    if (auto* msgmid = registry().window<Msgmid>(QStringLiteral("msgmid")))
+        msgmid->msga->setCaption(resultText(*answers));
+    startAgain();
+    return true;
+}
+
+void QuestionnaireWindow::option_Click(int option)
+{
+    // Raised before the option marks itself, so only the file changes here.
+    showFinish(questionnaire_.answer(option, shownQuestion()));
+}
+
+void QuestionnaireWindow::label2_Click()
+{
+    showFinish(false);
+    if (!score())
+        return;
+    // Shown over a questionnaire already back at its first question.
+    if (auto* msgmid = registry().window<Msgmid>(QStringLiteral("msgmid")))
+        msgmid->showModal();
+}
+
+void QuestionnaireWindow::pressLook(Image* image, Label* label, bool pressed)
+{
+    image->setPicture((pressed ? Imnumdown : Imnum1)->Picture());
+    label->setForeColor(pressed ? PressedCaption : ReleasedCaption);
+}
+
+void QuestionnaireWindow::showQuestion(int question)
+{
+    number_->setCaption(QString::number(question));
+    showTexts(question);
+}
+
+void QuestionnaireWindow::go(const personality::Questionnaire::Step& step)
+{
+    showQuestion(step.question);
+    // A question without a valid stored answer shows none chosen, so next
+    // cannot pass it on an option left over from another question.
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i)
+        options_[static_cast<std::size_t>(i)]->setValue(step.chosen == i);
+    if (step.notice)
+        notice(*step.notice);
+}
+
+void QuestionnaireWindow::showFinish(bool clickable)
+{
+    Label1->setVisible(!clickable);
+    label2->setVisible(clickable);
+}
+
+void QuestionnaireWindow::notice(const personality::Notice& notice)
+{
+    Msg* msg = registry().window<Msg>(QStringLiteral("msg"));
+    if (!msg)
+        return;
+    msg->Label1->setCaption(notice.text);
+    msg->Label1->setTop(notice.top);
+    msg->Label1->setLeft(notice.left);
+    msg->showModal();
+}
+
+int QuestionnaireWindow::shownQuestion() const
+{
+    return number_->Caption().toInt();
+}
