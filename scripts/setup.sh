@@ -14,6 +14,8 @@ packages=(
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
     qt6-webengine-dev fonts-liberation
+    # quindle plays with libmpv; its benchmark measures it against mpv.
+    libmpv-dev mpv
 )
 # QuindleF's Flash emulator comes from npm: Debian's Node.js and npm, unless
 # the machine has its own.

@@ -78,3 +78,24 @@ QImage paintFlashBar();
 QImage paintFlashMarquee();
 QImage paintFlashLogo();
 QImage paintFlashIcon();
+// quindle's bar: its light-blue strip, exactly the 538 x 21 client area; its
+// 11 x 11 logo; its 48 x 48 program icon; its button looks, 14 x 12 each, blue
+// symbols on light-blue squares: normal (up), pressed (down), grey (disabled),
+// the lighter grey play shown before anything was opened, and the two halves
+// of the always-on-top switch.
+QImage paintMusicBar();
+QImage paintMusicLogo();
+QImage paintMusicIcon();
+QImage paintMusicOpenUp();
+QImage paintMusicOpenDown();
+QImage paintMusicPlayUp();
+QImage paintMusicPlayDown();
+QImage paintMusicPlayGrey();
+QImage paintMusicPlayStart();
+QImage paintMusicPauseUp();
+QImage paintMusicPauseDown();
+QImage paintMusicPauseGrey();
+QImage paintMusicExitUp();
+QImage paintMusicExitDown();
+QImage paintMusicOnTop();
+QImage paintMusicNotOnTop();

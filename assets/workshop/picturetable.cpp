@@ -54,6 +54,22 @@ const Picture kPictures[] = {
     {Destination::Resource, "quindlef/marquee.png", Format::Png, paintFlashMarquee},
     {Destination::Resource, "quindlef/logo.gif", Format::Gif, paintFlashLogo},
     {Destination::Resource, "quindlef/icon.png", Format::Png, paintFlashIcon},
+    {Destination::Resource, "quindle/bar.png", Format::Png, paintMusicBar},
+    {Destination::Resource, "quindle/logo.gif", Format::Gif, paintMusicLogo},
+    {Destination::Resource, "quindle/icon.png", Format::Png, paintMusicIcon},
+    {Destination::Resource, "quindle/open_up.png", Format::Png, paintMusicOpenUp},
+    {Destination::Resource, "quindle/open_down.png", Format::Png, paintMusicOpenDown},
+    {Destination::Resource, "quindle/play_up.png", Format::Png, paintMusicPlayUp},
+    {Destination::Resource, "quindle/play_down.png", Format::Png, paintMusicPlayDown},
+    {Destination::Resource, "quindle/play_grey.png", Format::Png, paintMusicPlayGrey},
+    {Destination::Resource, "quindle/play_start.png", Format::Png, paintMusicPlayStart},
+    {Destination::Resource, "quindle/pause_up.png", Format::Png, paintMusicPauseUp},
+    {Destination::Resource, "quindle/pause_down.png", Format::Png, paintMusicPauseDown},
+    {Destination::Resource, "quindle/pause_grey.png", Format::Png, paintMusicPauseGrey},
+    {Destination::Resource, "quindle/exit_up.png", Format::Png, paintMusicExitUp},
+    {Destination::Resource, "quindle/exit_down.png", Format::Png, paintMusicExitDown},
+    {Destination::Resource, "quindle/topmost.png", Format::Png, paintMusicOnTop},
+    {Destination::Resource, "quindle/not_topmost.png", Format::Png, paintMusicNotOnTop},
 };
 
 } // namespace

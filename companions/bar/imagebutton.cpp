@@ -26,6 +26,15 @@ void ImageButton::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+ImageButton* addImageButton(QWidget* bar, const QString& name, float left, float top,
+                            const QString& toolTip)
+{
+    auto* button = new ImageButton(bar, name);
+    button->Move(left, top, 210, 180);
+    button->setToolTip(toolTip);
+    return button;
+}
+
 Image* addPictureHolder(QWidget* bar, const QString& name, const QString& picture, int slot)
 {
     constexpr float HolderTop = 1200;
@@ -39,4 +48,10 @@ Image* addPictureHolder(QWidget* bar, const QString& name, const QString& pictur
 void showHolder(Image& button, const Image& holder)
 {
     button.setPicture(holder.Picture());
+}
+
+void setButton(Image& button, const Image& holder, bool enabled)
+{
+    showHolder(button, holder);
+    button.setEnabled(enabled);
 }

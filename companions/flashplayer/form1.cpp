@@ -1,11 +1,11 @@
 #include "companions/flashplayer/form1.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
 
 #include "companions/bar/abouttexts.h"
+#include "companions/bar/autosize.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/form2.h"
 #include "platform/fonts.h"
@@ -13,7 +13,6 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "platform/twips.h"
 
 namespace {
 
@@ -26,28 +25,6 @@ constexpr std::uint32_t Purple = 0xC000C0;
 AboutDesign aboutDesign()
 {
     return {QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(), Icon};
-}
-
-// A label that takes the size of its caption, as the bar's labels do.
-void fitToCaption(Label& label)
-{
-    const QFontMetrics metrics(label.font());
-    label.setWidth(twips::fromPixels(metrics.horizontalAdvance(label.Caption())));
-    label.setHeight(twips::fromPixels(label.layout().pitch()));
-}
-
-ImageButton* addButton(QWidget* bar, const QString& name, float left, const QString& tip)
-{
-    auto* button = new ImageButton(bar, name);
-    button->Move(left, 75, 210, 180);
-    button->setToolTip(tip);
-    return button;
-}
-
-void setButton(ImageButton& button, const Image& holder, bool enabled)
-{
-    showHolder(button, holder);
-    button.setEnabled(enabled);
 }
 
 } // namespace
@@ -70,7 +47,7 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Llogo->setForeColor(White);
     Llogo->setCaption(QStringLiteral("QUINDLE FLASH"));
     Llogo->Move(360, 40, 1140, 225);
-    fitToCaption(*Llogo);
+    AutoSize(*Llogo);
 
     Pbox = new PictureBox(this, QStringLiteral("Pbox"));
     Pbox->setBorder(false);
@@ -84,12 +61,12 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Lname->setForeColor(White);
     Lname->setCaption(StartCaption);
     Lname->Move(0, 0);
-    fitToCaption(*Lname);
+    AutoSize(*Lname);
 
-    openm = addButton(this, QStringLiteral("openm"), 7080, QStringLiteral("打开文件"));
-    playm = addButton(this, QStringLiteral("playm"), 7320, QStringLiteral("播放"));
-    pausem = addButton(this, QStringLiteral("pausem"), 7560, QStringLiteral("暂停"));
-    exitm = addButton(this, QStringLiteral("exitm"), 7800, QStringLiteral("退出"));
+    openm = addImageButton(this, QStringLiteral("openm"), 7080, 75, QStringLiteral("打开文件"));
+    playm = addImageButton(this, QStringLiteral("playm"), 7320, 75, QStringLiteral("播放"));
+    pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 75, QStringLiteral("暂停"));
+    exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 75, QStringLiteral("退出"));
 
     const QString pictures = QStringLiteral(":/pictures/companions/");
     openup = addPictureHolder(this, QStringLiteral("openup"), pictures + "open_up.png", 0);
@@ -211,7 +188,7 @@ void Form1::openfile()
     }
     // The marquee goes on from where the old text stood.
     Lname->setCaption(path);
-    fitToCaption(*Lname);
+    AutoSize(*Lname);
 }
 
 void Form1::playm_Click()

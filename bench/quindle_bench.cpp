@@ -1,0 +1,255 @@
+// quindle's figures: how long from a process's start until its bar is on
+// screen, beside a bare Qt window of the bar's size, and how much processor
+// time it takes while it plays an audio file, beside the mpv player playing
+// the same file without video.
+//
+// Run it where a display is available (xvfb-run -a build/bench/quindle_bench);
+// it needs the mpv program for the comparison. Each figure is the median of
+// several fresh processes, taken in turns.
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include "companions/musicplayer/music.h"
+#include "companions/bar/imagebutton.h"
+#include "platform/commondialog.h"
+#include "platform/fonts.h"
+#include "platform/mmcontrol.h"
+
+namespace {
+
+constexpr int StartRuns = 9;
+constexpr int PlayRuns = 3;
+// Playing settles first; then the processor time of this long a stretch counts.
+constexpr int SettleMs = 2000;
+constexpr int MeasureMs = 8000;
+constexpr int ToneSeconds = 30;
+
+// Reports once the window has been painted on screen for the first time.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Paint events are handled before the frame is flushed; answer after it.
+            QTimer::singleShot(0, watched, [] {
+                std::printf("shown\n");
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool reported_ = false;
+};
+
+// The open dialog answered with one file, as a user would pick it.
+class ChosenFile : public CommonDialog {
+public:
+    explicit ChosenFile(QString path) : path_(std::move(path)) {}
+
+protected:
+    QString askForFileToOpen() override { return path_; }
+
+private:
+    QString path_;
+};
+
+int runBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(538, 21);
+    FirstPaint watch(&window);
+    window.show();
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+// quindle as its main() makes it, with the dialog answered.
+int runQuindle(int argc, char** argv, const QString& file)
+{
+    QApplication app(argc, argv);
+    fonts::InstallSubstitutions();
+    Music bar(std::make_unique<ChosenFile>(file), std::make_unique<MMControl>());
+    FirstPaint watch(&bar);
+    bar.Show();
+    if (file.isEmpty()) {
+        QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    } else {
+        QTimer::singleShot(300, &bar, [&bar] {
+            QTest::mouseClick(bar.openm, Qt::LeftButton, {}, QPoint(7, 6));
+            std::printf("playing\n");
+            std::fflush(stdout);
+        });
+    }
+    return app.exec();
+}
+
+void put(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A tone at CD quality: 44.1 kHz, stereo, 16-bit.
+bool writeTone(const QString& path)
+{
+    constexpr quint32 Rate = 44100;
+    constexpr quint32 Frames = Rate * ToneSeconds;
+    QByteArray bytes("RIFF");
+    put(bytes, 36 + Frames * 4, 4);
+    bytes.append("WAVEfmt ");
+    put(bytes, 16, 4);
+    put(bytes, 1, 2);
+    put(bytes, 2, 2);
+    put(bytes, Rate, 4);
+    put(bytes, Rate * 4, 4);
+    put(bytes, 4, 2);
+    put(bytes, 16, 2);
+    bytes.append("data");
+    put(bytes, Frames * 4, 4);
+    for (quint32 i = 0; i < Frames; ++i) {
+        // A triangle wave near 440 Hz: no floating point needed.
+        const int phase = static_cast<int>(i % 100);
+        const int sample = (phase < 50 ? phase : 100 - phase) * 400 - 10000;
+        put(bytes, static_cast<quint32>(sample) & 0xFFFF, 2);
+        put(bytes, static_cast<quint32>(sample) & 0xFFFF, 2);
+    }
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+// User and system time of a process and all its threads, in milliseconds.
+double cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which may hold blanks: state is the first.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double measureStart(const QStringList& arguments)
+{
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForStarted();
+    QByteArray output;
+    while (!output.contains("shown") && child.waitForReadyRead(5000))
+        output += child.readAllStandardOutput();
+    const double shown = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    child.waitForFinished(10000);
+    return output.contains("shown") ? shown : 0;
+}
+
+// The share of one processor the program takes while it plays, in per cent.
+double measurePlaying(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, arguments);
+    if (!child.waitForStarted())
+        return -1;
+    QThread::msleep(SettleMs);
+    const double before = cpuMs(child.processId());
+    QThread::msleep(MeasureMs);
+    const double after = cpuMs(child.processId());
+    const bool running = child.state() == QProcess::Running;
+    child.kill();
+    child.waitForFinished(5000);
+    return running ? (after - before) * 100.0 / MeasureMs : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+        if (QByteArray(argv[2]) == "bare")
+            return runBare(argc, argv);
+        return runQuindle(argc, argv, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    }
+
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+
+    std::vector<double> bare;
+    std::vector<double> quindle;
+    for (int i = 0; i < StartRuns; ++i) {
+        bare.push_back(measureStart({QStringLiteral("--child"), QStringLiteral("bare")}));
+        quindle.push_back(measureStart({QStringLiteral("--child"), QStringLiteral("bar")}));
+    }
+    const double bareShown = median(bare);
+    const double shown = median(quindle);
+    std::printf("process start to window shown, median of %d runs:\n", StartRuns);
+    std::printf("  bare Qt window    %8.1f ms\n", bareShown);
+    std::printf("  quindle's bar     %8.1f ms  (%.2f x the bare window)\n", shown,
+                bareShown > 0 ? shown / bareShown : 0.0);
+
+    QTemporaryDir dir;
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    if (!writeTone(tone)) {
+        std::printf("could not write %s\n", qPrintable(tone));
+        return 1;
+    }
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (mpv.isEmpty()) {
+        std::printf("mpv is not installed: no comparison of playing\n");
+        return 1;
+    }
+    std::vector<double> quindleCpu;
+    std::vector<double> mpvCpu;
+    for (int i = 0; i < PlayRuns; ++i) {
+        quindleCpu.push_back(
+            measurePlaying(self, {QStringLiteral("--child"), QStringLiteral("bar"), tone}));
+        // As quindle's engine: no user settings, no terminal, silence where
+        // there is no sound device.
+        mpvCpu.push_back(
+            measurePlaying(mpv, {QStringLiteral("--no-video"), QStringLiteral("--no-config"),
+                                 QStringLiteral("--no-terminal"),
+                                 QStringLiteral("--audio-fallback-to-null=yes"), tone}));
+    }
+    const double q = median(quindleCpu);
+    const double m = median(mpvCpu);
+    std::printf("processor time while playing a %d s WAV file (44.1 kHz stereo), "
+                "%d s after %d s, median of %d runs:\n",
+                ToneSeconds, MeasureMs / 1000, SettleMs / 1000, PlayRuns);
+    std::printf("  mpv --no-video    %8.2f %% of one core\n", m);
+    std::printf("  quindle           %8.2f %% of one core  (%.2f x mpv; target 1.5 x)\n", q,
+                m > 0 ? q / m : 0.0);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include <memory>
+
+#include <QApplication>
+#include <QIcon>
+
+#include "companions/musicplayer/music.h"
+#include "platform/commondialog.h"
+#include "platform/fonts.h"
+#include "platform/mmcontrol.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    fonts::InstallSubstitutions();
+    // The video window carries the program's icon too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quindle/icon.png")));
+
+    // The program ends when its last window closes: the bar on exit, or an
+    // about box left open after it.
+    Music bar(std::make_unique<FileOpenDialog>(), std::make_unique<MMControl>());
+    bar.Show();
+    return app.exec();
+}

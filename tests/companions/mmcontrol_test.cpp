@@ -1,0 +1,123 @@
+#include "platform/mmcontrol.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/companions/wavfile.h"
+
+namespace {
+
+// Silent and without a picture: no sound device or display needed.
+const MMControl::EngineOptions Quiet = {{"ao", "null"}, {"vo", "null"}};
+
+class MMControlPlayback : public testing::Test {
+protected:
+    MMControlPlayback()
+    {
+        tone = dir.filePath(QStringLiteral("tone 音.wav"));
+        writeToneWav(tone, 3000);
+    }
+
+    void open(const QString& path)
+    {
+        media.setCommand(QStringLiteral("Stop"));
+        media.setCommand(QStringLiteral("Close"));
+        media.setFileName(path);
+        media.setDeviceType({});
+        media.setCommand(QStringLiteral("Open"));
+    }
+
+    QTemporaryDir dir;
+    QString tone;
+    MMControl media{nullptr, Quiet};
+};
+
+TEST_F(MMControlPlayback, PlaysPausesAndReachesTheEndOfAFile)
+{
+    EXPECT_EQ(media.Length(), 0);
+    EXPECT_EQ(media.Position(), 0);
+    open(tone);
+    // Known as soon as "Open" returns.
+    EXPECT_EQ(media.Length(), 3000);
+    QTest::qWait(300);
+    EXPECT_EQ(media.Position(), 0) << "played before it was asked to";
+
+    media.setCommand(QStringLiteral("play"));
+    QTest::qWait(1000);
+    const std::int32_t playing = media.Position();
+    EXPECT_GT(playing, 500);
+    EXPECT_LT(playing, 2000);
+
+    media.setCommand(QStringLiteral("pause"));
+    // The engine settles on the sound it has handed out already.
+    QTest::qWait(200);
+    const std::int32_t paused = media.Position();
+    EXPECT_GE(paused, playing);
+    QTest::qWait(500);
+    EXPECT_EQ(media.Position(), paused);
+
+    media.setCommand(QStringLiteral("play"));
+    const QDeadlineTimer deadline(5000);
+    while (media.Position() < media.Length() && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_EQ(media.Position(), 3000) << "the end was not reached";
+    QTest::qWait(300);
+    EXPECT_EQ(media.Position(), 3000) << "the end was not kept";
+
+    media.setCommand(QStringLiteral("Stop"));
+    media.setCommand(QStringLiteral("Close"));
+    EXPECT_EQ(media.Length(), 0);
+    EXPECT_EQ(media.Position(), 0);
+}
+
+TEST_F(MMControlPlayback, WhatIsNoMediumOpensNothingAndTheControlGoesOn)
+{
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("nothing to hear here\n");
+    file.close();
+    const QString paths[] = {text, dir.filePath(QStringLiteral("gone.mp3")), QString(), dir.path(),
+                             QStringLiteral("http://127.0.0.1:9/song.mp3")};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        open(tone);
+        open(path);
+        EXPECT_EQ(media.Length(), 0);
+        media.setCommand(QStringLiteral("play"));
+        media.setCommand(QStringLiteral("pause"));
+        EXPECT_EQ(media.Position(), 0);
+    }
+    // The next file opens as ever.
+    open(tone);
+    EXPECT_EQ(media.Length(), 3000);
+}
+
+TEST_F(MMControlPlayback, NotifiesItsStatusAtItsUpdateInterval)
+{
+    QSignalSpy notifications(&media, &MediaControl::StatusUpdate);
+    EXPECT_FALSE(notifications.wait(1200)) << "no interval, yet a notification";
+
+    media.setUpdateInterval(1000);
+    for (const bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "playing" : "nothing open");
+        if (playing) {
+            open(tone);
+            media.setCommand(QStringLiteral("play"));
+        }
+        ASSERT_TRUE(notifications.wait(2000));
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(notifications.wait(2000));
+        EXPECT_GT(clock.elapsed(), 800);
+        EXPECT_LT(clock.elapsed(), 1500);
+    }
+}
+
+} // namespace
