@@ -30,6 +30,10 @@ const std::pair<const char*, const char*> EngineSettings[] = {
     {"config", "no"},
     {"load-scripts", "no"},
     {"ytdl", "no"},
+    // A playlist the user opens may name network addresses; the engine's
+    // own protocol layer reads local files only.
+    {"stream-lavf-o", "protocol_whitelist=file"},
+    {"demuxer-lavf-o", "protocol_whitelist=file"},
     {"osc", "no"},
     {"load-stats-overlay", "no"},
     {"load-osd-console", "no"},

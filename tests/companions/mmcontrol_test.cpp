@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +98,24 @@ TEST_F(MMControlPlayback, WhatIsNoMediumOpensNothingAndTheControlGoesOn)
     // The next file opens as ever.
     open(tone);
     EXPECT_EQ(media.Length(), 3000);
+}
+
+TEST_F(MMControlPlayback, APlaylistReachesNoNetwork)
+{
+    // A local playlist may name addresses on the network; opening it must not
+    // make the player reach out to them.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString list = dir.filePath(QStringLiteral("list.m3u"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#EXTM3U\nhttp://127.0.0.1:%1/song.wav\n")
+                   .arg(server.serverPort())
+                   .toLatin1());
+    file.close();
+    open(list);
+    EXPECT_FALSE(server.waitForNewConnection(1500));
+    EXPECT_EQ(media.Length(), 0);
 }
 
 TEST_F(MMControlPlayback, NotifiesItsStatusAtItsUpdateInterval)
