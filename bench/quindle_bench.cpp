@@ -7,7 +7,6 @@
 // it needs the mpv program for the comparison. Each figure is the median of
 // several fresh processes, taken in turns.
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,7 +14,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +23,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "bench/benchsupport.h"
 #include "companions/musicplayer/music.h"
 #include "companions/bar/imagebutton.h"
 #include "platform/commondialog.h"
@@ -40,27 +39,6 @@ constexpr int SettleMs = 2000;
 constexpr int MeasureMs = 8000;
 constexpr int ToneSeconds = 30;
 
-// Reports once the window has been painted on screen for the first time.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            // Paint events are handled before the frame is flushed; answer after it.
-            QTimer::singleShot(0, watched, [] {
-                std::printf("shown\n");
-                std::fflush(stdout);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool reported_ = false;
-};
-
 // The open dialog answered with one file, as a user would pick it.
 class ChosenFile : public CommonDialog {
 public:
@@ -72,17 +50,6 @@ protected:
 private:
     QString path_;
 };
-
-int runBare(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(538, 21);
-    FirstPaint watch(&window);
-    window.show();
-    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
-    return app.exec();
-}
 
 // quindle as its main() makes it, with the dialog answered.
 int runQuindle(int argc, char** argv, const QString& file)
@@ -153,29 +120,6 @@ double cpuMs(qint64 pid)
     return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double measureStart(const QStringList& arguments)
-{
-    QProcess child;
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    child.waitForStarted();
-    QByteArray output;
-    while (!output.contains("shown") && child.waitForReadyRead(5000))
-        output += child.readAllStandardOutput();
-    const double shown = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    child.waitForFinished(10000);
-    return output.contains("shown") ? shown : 0;
-}
-
 // The share of one processor the program takes while it plays, in per cent.
 double measurePlaying(const QString& program, const QStringList& arguments)
 {
@@ -200,7 +144,7 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && QByteArray(argv[1]) == "--child") {
         if (QByteArray(argv[2]) == "bare")
-            return runBare(argc, argv);
+            return runBareWindow(argc, argv, QSize(538, 21));
         return runQuindle(argc, argv, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     }
 
@@ -210,8 +154,8 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     std::vector<double> quindle;
     for (int i = 0; i < StartRuns; ++i) {
-        bare.push_back(measureStart({QStringLiteral("--child"), QStringLiteral("bare")}));
-        quindle.push_back(measureStart({QStringLiteral("--child"), QStringLiteral("bar")}));
+        bare.push_back(runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bare")}).shownMs);
+        quindle.push_back(runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")}).shownMs);
     }
     const double bareShown = median(bare);
     const double shown = median(quindle);

@@ -5,17 +5,15 @@
 // Run it where a display is available (xvfb-run -a build/bench/startup_bench);
 // each figure is the median of several fresh processes.
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 
+#include "bench/benchsupport.h"
 #include "platform/fonts.h"
 #include "platform/programstart.h"
 #include "platform/timer.h"
@@ -26,35 +24,6 @@
 namespace {
 
 constexpr int Runs = 9;
-
-// Reports once the window has been painted on screen for the first time.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            // Paint events are handled before the frame is flushed; answer after it.
-            QTimer::singleShot(0, watched, [] { std::printf("shown\n"); std::fflush(stdout); });
-        }
-        return false;
-    }
-
-private:
-    bool reported_ = false;
-};
-
-int runBare(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(534, 360);
-    FirstPaint watch(&window);
-    window.show();
-    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
-    return app.exec();
-}
 
 int runKerrowin(int argc, char** argv)
 {
@@ -87,28 +56,11 @@ struct Figures {
 
 void measureOnce(const QString& mode, Figures& figures)
 {
-    QProcess child;
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
-    child.waitForStarted();
-    QByteArray output;
-    while (!output.contains("shown") && child.waitForReadyRead(5000))
-        output += child.readAllStandardOutput();
-    figures.shown.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    child.waitForFinished(10000);
-    output += child.readAllStandardOutput();
-    const qsizetype at = output.indexOf("preload ");
+    const ChildRun run = runChildUntilShown({QStringLiteral("--child"), mode});
+    figures.shown.push_back(run.shownMs);
+    const qsizetype at = run.output.indexOf("preload ");
     if (at >= 0)
-        figures.preload.push_back(output.mid(at + 8).trimmed().split('\n').first().toDouble());
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+        figures.preload.push_back(run.output.mid(at + 8).trimmed().split('\n').first().toDouble());
 }
 
 } // namespace
@@ -116,7 +68,8 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return QByteArray(argv[2]) == "bare" ? runBare(argc, argv) : runKerrowin(argc, argv);
+        return QByteArray(argv[2]) == "bare" ? runBareWindow(argc, argv, QSize(534, 360))
+                                            : runKerrowin(argc, argv);
 
     QCoreApplication app(argc, argv);
     // Taking turns spreads whatever else the machine does over both alike.

@@ -1,0 +1,65 @@
+#include "bench/benchsupport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+FirstPaint::FirstPaint(QWidget* window)
+{
+    window->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !reported_) {
+        reported_ = true;
+        // Paint events are handled before the frame is flushed; answer after it.
+        QTimer::singleShot(0, watched, [] {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        });
+    }
+    return false;
+}
+
+int runBareWindow(int argc, char** argv, QSize size)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(size);
+    FirstPaint watch(&window);
+    window.show();
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+ChildRun runChildUntilShown(const QStringList& arguments)
+{
+    ChildRun run;
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForStarted();
+    while (!run.output.contains("shown") && child.waitForReadyRead(5000))
+        run.output += child.readAllStandardOutput();
+    if (run.output.contains("shown"))
+        run.shownMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    child.waitForFinished(10000);
+    run.output += child.readAllStandardOutput();
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}

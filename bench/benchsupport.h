@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// What the start-up benchmarks share: each runs fresh copies of itself as
+// child processes, which report on stdout when their window is on screen.
+
+// Prints "shown" once the window has been painted on screen for the first time.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool reported_ = false;
+};
+
+// A child's part for the comparison: a bare Qt window of the given size.
+int runBareWindow(int argc, char** argv, QSize size);
+
+struct ChildRun {
+    double shownMs = 0; // from the start of the process to "shown"; 0 if it never came
+    QByteArray output;  // everything the child printed
+};
+// Starts this program again with the arguments and waits for it to finish.
+ChildRun runChildUntilShown(const QStringList& arguments);
+
+double median(std::vector<double> values);
