@@ -4,12 +4,8 @@
 
 #include <QPixmap>
 
-#include "controls/designhost.h"
-#include "controls/propertybag.h"
 #include "controls/xpcmdbutton.h"
 #include "controls/xpgroupbox.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/picturebox.h"
 #include "platform/picturefile.h"
@@ -45,16 +41,8 @@ Main::Main(WindowRegistry& registry)
                               QStringLiteral("退 出"), std::nullopt, ResetTiming::Never})
 {
     setPicture(QPixmap(QStringLiteral(":/pictures/main_background.jpg")));
-    const QFont song9 = fonts::designFont(fonts::Song, 9);
 
-    xpgroupbox1 = new xpgroupbox(this, QStringLiteral("xpgroupbox1"));
-    xpgroupbox1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), QStringLiteral("自述")},
-                                            {QStringLiteral("Font"), song9},
-                                            {QStringLiteral("BackColor"), colors::WindowBackground}},
-                                DesignHost::of(*xpgroupbox1));
-    xpgroupbox1->Move(120, 480, 7695, 4335);
-    xpgroupbox1->lower();
-    closeMenusOnHover(xpgroupbox1);
+    xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), QStringLiteral("自述"));
 
     Idef = new Image(xpgroupbox1, QStringLiteral("Idef"));
     Idef->Move(1080, 420, 6000, 3660);
@@ -74,11 +62,7 @@ Main::Main(WindowRegistry& registry)
     Igo->setPicture(QPixmap(QStringLiteral(":/pictures/progress_fill.png")));
     Igo->Move(0, 0, 120, 180);
 
-    xpcmdbutton1 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton1"));
-    xpcmdbutton1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), ToAlternative},
-                                             {QStringLiteral("Font"), song9}},
-                                 DesignHost::of(*xpcmdbutton1));
-    xpcmdbutton1->Move(960, 4920, 945, 300);
+    xpcmdbutton1 = bottomButton(QStringLiteral("xpcmdbutton1"), ToAlternative, 960);
     connect(xpcmdbutton1, &Control::Click, this, &Main::xpcmdbutton1_Click);
 
     Ttry = new Timer(this, QStringLiteral("Ttry"), 100);

@@ -1,11 +1,6 @@
 #include "shell/topicwindow.h"
 
-#include "controls/designhost.h"
-#include "controls/propertybag.h"
 #include "controls/xpcmdbutton.h"
-#include "controls/xpgroupbox.h"
-#include "platform/colors.h"
-#include "platform/fonts.h"
 #include "shell/windowregistry.h"
 
 const QList<TopicWindow::Design>& TopicWindow::designs()
@@ -45,21 +40,8 @@ TopicWindow::TopicWindow(WindowRegistry& registry, const Design& design)
     : WindowChrome(registry, {design.name, QStringLiteral("Image1"), QStringLiteral("退出"),
                               design.ownMenuIndex, design.reset})
 {
-    const QFont song9 = fonts::designFont(fonts::Song, 9);
-    groupBox = new xpgroupbox(this, design.groupBoxName);
-    groupBox->ReadProperties(PropertyBag{{QStringLiteral("Caption"), design.caption},
-                                         {QStringLiteral("Font"), song9},
-                                         {QStringLiteral("BackColor"), colors::WindowBackground}},
-                             DesignHost::of(*groupBox));
-    groupBox->Move(120, 480, 7695, 4335);
-    groupBox->lower();
-    closeMenusOnHover(groupBox);
-
-    xpcmdbutton1 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton1"));
-    xpcmdbutton1->ReadProperties(PropertyBag{{QStringLiteral("Caption"), QStringLiteral("返回")},
-                                             {QStringLiteral("Font"), song9}},
-                                 DesignHost::of(*xpcmdbutton1));
-    xpcmdbutton1->Move(960, 4920, 945, 300);
+    groupBox = contentBox(design.groupBoxName, design.caption);
+    xpcmdbutton1 = bottomButton(QStringLiteral("xpcmdbutton1"), QStringLiteral("返回"), 960);
     connect(xpcmdbutton1, &Control::Click, this, [this] { xpcmdbutton1_Click(); });
 }
 

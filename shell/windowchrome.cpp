@@ -6,6 +6,8 @@
 #include "controls/propertybag.h"
 #include "controls/robutton.h"
 #include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/image.h"
@@ -89,11 +91,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
         menuButtons[static_cast<std::size_t>(k)] = button;
     }
 
-    xpcmdbutton2 = new xpcmdbutton(this, QStringLiteral("xpcmdbutton2"));
-    xpcmdbutton2->ReadProperties(
-        PropertyBag{{QStringLiteral("Caption"), setup.exitCaption}, {QStringLiteral("Font"), song9}},
-        DesignHost::of(*xpcmdbutton2));
-    xpcmdbutton2->Move(5520, 4920, 945, 300);
+    xpcmdbutton2 = bottomButton(QStringLiteral("xpcmdbutton2"), setup.exitCaption, 5520);
     connect(xpcmdbutton2, &Control::Click, this, &WindowChrome::RequestExit);
 
     for (int k = 0; k < 6; ++k) {
@@ -119,6 +117,30 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
                 &WindowChrome::SmartNetXpButton1_ItemClick);
         SmartNetXpButton1[static_cast<std::size_t>(i)] = item;
     }
+}
+
+xpgroupbox* WindowChrome::contentBox(const QString& name, const QString& caption)
+{
+    auto* box = new xpgroupbox(this, name);
+    box->ReadProperties(PropertyBag{{QStringLiteral("Caption"), caption},
+                                    {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
+                                    {QStringLiteral("BackColor"), colors::WindowBackground}},
+                        DesignHost::of(*box));
+    box->Move(120, 480, 7695, 4335);
+    // The content lies below the panels, which open over it.
+    box->lower();
+    closeMenusOnHover(box);
+    return box;
+}
+
+xpcmdbutton* WindowChrome::bottomButton(const QString& name, const QString& caption, float left)
+{
+    auto* button = new xpcmdbutton(this, name);
+    button->ReadProperties(PropertyBag{{QStringLiteral("Caption"), caption},
+                                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)}},
+                           DesignHost::of(*button));
+    button->Move(left, 4920, 945, 300);
+    return button;
 }
 
 void WindowChrome::ApplySkin()

@@ -12,6 +12,7 @@ class ROButton;
 class SmartNetXpButton;
 class WindowRegistry;
 class xpcmdbutton;
+class xpgroupbox;
 
 // The frame the main window and every topic window share: the background skin,
 // dragging, the minimise and close images, the exit button, the menu bar with
@@ -62,6 +63,12 @@ public:
 protected:
     // What the window puts back to its start with every menu choice.
     virtual void ResetStep() {}
+
+    // The content group box every window has at 120, 480, 7695 x 4335, with
+    // its stored caption; moving over it closes the panels.
+    xpgroupbox* contentBox(const QString& name, const QString& caption);
+    // A command button of the bottom row (Top 4920, 945 x 300) with its caption.
+    xpcmdbutton* bottomButton(const QString& name, const QString& caption, float left);
 
 private:
     void ImageButtonLook(Image* image, Image* normal, Image* pressed);

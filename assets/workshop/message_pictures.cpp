@@ -1,29 +1,15 @@
 // The message windows' backgrounds.
 
-#include <QColor>
-#include <QPainter>
-
 #include "assets/workshop/painters.h"
 
 namespace {
 
-// Near-white paper with a faint ruling and a thin outline, the same for every
-// message window, exactly the size of the window's client area.
+// Near-white paper with a faint ruling, the same for every message window,
+// exactly the size of the window's client area.
 QImage paintMessagePaper(int width, int height)
 {
-    constexpr int rulePitch = 4;
-    const QColor paper(0xFC, 0xFC, 0xFC);
-    const QColor rule(0xF0, 0xF0, 0xF0);
-    const QColor outline(0xA0, 0xA0, 0xA0);
-
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(paper);
-    QPainter painter(&image);
-    for (int y = rulePitch - 1; y < height - 1; y += rulePitch)
-        painter.fillRect(1, y, width - 2, 1, rule);
-    painter.setPen(outline);
-    painter.drawRect(0, 0, width - 1, height - 1);
-    return image;
+    return paintRuledPaper({QSize(width, height), QColor(0xFC, 0xFC, 0xFC),
+                            QColor(0xF0, 0xF0, 0xF0), 3, 4});
 }
 
 } // namespace

@@ -3,24 +3,23 @@
 #include <QColor>
 #include <QPainter>
 
+QImage paintRuledPaper(const RuledPaper& paper)
+{
+    const QColor outline(0xA0, 0xA0, 0xA0);
+    QImage image(paper.size, QImage::Format_RGB32);
+    image.fill(paper.ground);
+    QPainter painter(&image);
+    for (int y = paper.firstRule; y < paper.size.height() - 1; y += paper.pitch)
+        painter.fillRect(1, y, paper.size.width() - 2, 1, paper.rule);
+    painter.setPen(outline);
+    painter.drawRect(0, 0, paper.size.width() - 1, paper.size.height() - 1);
+    return image;
+}
+
 QImage paintMainBackground()
 {
-    constexpr int width = 534;
-    constexpr int height = 360;
     // The menu bar covers rows 8..30; the ruling starts below it so no line
     // runs through its captions, and keeps the same pitch down to the bottom.
-    constexpr int firstRule = 40;
-    constexpr int rulePitch = 20;
-    const QColor paper(0xFF, 0xFF, 0xFF);
-    const QColor rule(0xE6, 0xE6, 0xE6);
-    const QColor outline(0xA0, 0xA0, 0xA0);
-
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(paper);
-    QPainter painter(&image);
-    for (int y = firstRule; y < height - 1; y += rulePitch)
-        painter.fillRect(1, y, width - 2, 1, rule);
-    painter.setPen(outline);
-    painter.drawRect(0, 0, width - 1, height - 1);
-    return image;
+    return paintRuledPaper({QSize(534, 360), QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE6, 0xE6),
+                            40, 20});
 }
