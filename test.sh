@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+"$KERROWIN_ROOT/scripts/checkformat.sh"
 
 # Widget tests draw offscreen; no display is needed.
 export QT_QPA_PLATFORM=offscreen

@@ -154,8 +154,10 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     std::vector<double> quindle;
     for (int i = 0; i < StartRuns; ++i) {
-        bare.push_back(runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bare")}).shownMs);
-        quindle.push_back(runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")}).shownMs);
+        bare.push_back(
+            runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bare")}).shownMs);
+        quindle.push_back(
+            runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")}).shownMs);
     }
     const double bareShown = median(bare);
     const double shown = median(quindle);

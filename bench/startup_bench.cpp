@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return QByteArray(argv[2]) == "bare" ? runBareWindow(argc, argv, QSize(534, 360))
-                                            : runKerrowin(argc, argv);
+                                             : runKerrowin(argc, argv);
 
     QCoreApplication app(argc, argv);
     // Taking turns spreads whatever else the machine does over both alike.
@@ -83,8 +83,8 @@ int main(int argc, char** argv)
     const double shown = median(kerrowin.shown);
     std::printf("process start to window shown, median of %d runs:\n", Runs);
     std::printf("  bare Qt window       %8.1f ms\n", bareShown);
-    std::printf("  Kerrowin main window %8.1f ms  (%.2f x the bare window; target 1.5 x)\n",
-                shown, bareShown > 0 ? shown / bareShown : 0.0);
+    std::printf("  Kerrowin main window %8.1f ms  (%.2f x the bare window; target 1.5 x)\n", shown,
+                bareShown > 0 ? shown / bareShown : 0.0);
     std::printf("preload of the 16 topic windows, median: %.1f ms (target 150 ms)\n",
                 median(kerrowin.preload));
     return 0;

@@ -11,7 +11,7 @@ namespace fout_texts {
 inline constexpr int QuestionCount = 16;
 
 struct Question {
-    QString text;                  // the caption of lcontn
+    QString text;                   // the caption of lcontn
     std::array<QString, 5> options; // the captions of x1 to x5, top to bottom
 };
 

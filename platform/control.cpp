@@ -6,7 +6,6 @@
 
 #include "platform/twips.h"
 
-
 Control::Control(QWidget* parent, Layer layer) : QWidget(parent), layer_(layer)
 {
     if (layer_ == Layer::Windowless && parent) {

@@ -9,11 +9,11 @@ namespace fonts {
 void InstallSubstitutions()
 {
     QFont::insertSubstitutions(Song, QStringList{QStringLiteral("AR PL SungtiL GB"),
-                                      QStringLiteral("AR PL UMing CN"),
-                                      QStringLiteral("WenQuanYi Zen Hei")});
+                                                 QStringLiteral("AR PL UMing CN"),
+                                                 QStringLiteral("WenQuanYi Zen Hei")});
     QFont::insertSubstitutions(Kai, QStringList{QStringLiteral("AR PL KaitiM GB"),
-                                     QStringLiteral("AR PL UKai CN"),
-                                     QStringLiteral("WenQuanYi Zen Hei")});
+                                                QStringLiteral("AR PL UKai CN"),
+                                                QStringLiteral("WenQuanYi Zen Hei")});
     // The same widths as the designed narrow face, so captions keep their size.
     QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow")});
 }

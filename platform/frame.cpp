@@ -7,8 +7,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
-Frame::Frame(QWidget* parent, const QString& name)
-    : Control(parent), backColor_(colors::ButtonFace)
+Frame::Frame(QWidget* parent, const QString& name) : Control(parent), backColor_(colors::ButtonFace)
 {
     setObjectName(name);
     setFont(fonts::defaultFont());

@@ -9,8 +9,7 @@ QPixmap ReadPictureFile(const QString& path);
 
 // Makes the picture of the file the target's picture. On failure the target
 // keeps the picture it had.
-template <class Target>
-bool LoadPictureFile(const QString& path, Target& target)
+template <class Target> bool LoadPictureFile(const QString& path, Target& target)
 {
     const QPixmap picture = ReadPictureFile(path);
     if (picture.isNull())

@@ -102,7 +102,8 @@ void Main::Form_Load()
         showPictureState(false);
     }
 
-    StartProgram({QStringLiteral("Regsvr32.exe"), {folder.registrationTarget(), QStringLiteral("/s")}});
+    StartProgram(
+        {QStringLiteral("Regsvr32.exe"), {folder.registrationTarget(), QStringLiteral("/s")}});
 }
 
 void Main::showPictureState(bool builtIn)

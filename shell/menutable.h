@@ -13,12 +13,12 @@ inline constexpr int EntryCount = 18;
 inline constexpr int PanelCount = 6;
 
 struct Entry {
-    int panel;           // 1 to 6: Frame1 to Frame6, under ROButton1 to ROButton6
+    int panel; // 1 to 6: Frame1 to Frame6, under ROButton1 to ROButton6
     QString caption;
-    QString window;      // the topic window the entry opens, empty for a companion
-    QString program;     // the companion program it starts, relative to the program folder
-    float top;           // twips within its panel
-    float width;         // twips
+    QString window;  // the topic window the entry opens, empty for a companion
+    QString program; // the companion program it starts, relative to the program folder
+    float top;       // twips within its panel
+    float width;     // twips
 };
 
 struct Panel {

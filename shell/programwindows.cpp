@@ -16,7 +16,8 @@ void addProgramWindows(WindowRegistry& windows)
 {
     windows.add(QStringLiteral("main"), [](WindowRegistry& r) { return new Main(r); });
     for (const TopicWindow::Design& design : TopicWindow::designs())
-        windows.add(design.name, [&design](WindowRegistry& r) { return new TopicWindow(r, design); });
+        windows.add(design.name,
+                    [&design](WindowRegistry& r) { return new TopicWindow(r, design); });
     // The message windows: made when a caller first fills one, gone again with its OK.
     windows.add(QStringLiteral("msg"), [](WindowRegistry& r) { return new Msg(r); });
     windows.add(QStringLiteral("msgmid"), [](WindowRegistry& r) { return new Msgmid(r); });

@@ -48,10 +48,14 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     // the screen; afterwards each keeps wherever the user moved it.
     centerOnScreen();
 
-    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640, QStringLiteral(":/pictures/minimise.png"));
-    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640, QStringLiteral(":/pictures/minimise_pressed.png"));
-    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880, QStringLiteral(":/pictures/close.png"));
-    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880, QStringLiteral(":/pictures/close_pressed.png"));
+    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640,
+                         QStringLiteral(":/pictures/minimise.png"));
+    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640,
+                         QStringLiteral(":/pictures/minimise_pressed.png"));
+    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880,
+                           QStringLiteral(":/pictures/close.png"));
+    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880,
+                           QStringLiteral(":/pictures/close_pressed.png"));
 
     Immin = new Image(this, QStringLiteral("Immin"));
     Immin->Move(7320, 120, 255, 240);

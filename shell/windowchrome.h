@@ -28,9 +28,9 @@ public:
 
     struct Setup {
         QString name;
-        QString titleImage;                 // "Imlogo" in the main window, "Image1" elsewhere
-        QString exitCaption;                // "退 出" in the main window, "退出" elsewhere
-        std::optional<int> ownMenuIndex;    // the entry that opens this window
+        QString titleImage;              // "Imlogo" in the main window, "Image1" elsewhere
+        QString exitCaption;             // "退 出" in the main window, "退出" elsewhere
+        std::optional<int> ownMenuIndex; // the entry that opens this window
         ResetTiming reset = ResetTiming::AfterChoice;
     };
 

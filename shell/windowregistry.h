@@ -29,11 +29,7 @@ public:
     // The window, created hidden and loaded when it does not exist yet; null for
     // a name nobody added.
     Form* window(const QString& name);
-    template <class T>
-    T* window(const QString& name)
-    {
-        return dynamic_cast<T*>(window(name));
-    }
+    template <class T> T* window(const QString& name) { return dynamic_cast<T*>(window(name)); }
     // The window when it exists, without creating it.
     Form* existing(const QString& name) const;
     // Forgets the window, which is on its way out: the next ask creates it anew

@@ -8,8 +8,8 @@ namespace {
 // exactly the size of the window's client area.
 QImage paintMessagePaper(int width, int height)
 {
-    return paintRuledPaper({QSize(width, height), QColor(0xFC, 0xFC, 0xFC),
-                            QColor(0xF0, 0xF0, 0xF0), 3, 4});
+    return paintRuledPaper(
+        {QSize(width, height), QColor(0xFC, 0xFC, 0xFC), QColor(0xF0, 0xF0, 0xF0), 3, 4});
 }
 
 } // namespace

@@ -20,6 +20,6 @@ QImage paintMainBackground()
 {
     // The menu bar covers rows 8..30; the ruling starts below it so no line
     // runs through its captions, and keeps the same pitch down to the bottom.
-    return paintRuledPaper({QSize(534, 360), QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE6, 0xE6),
-                            40, 20});
+    return paintRuledPaper(
+        {QSize(534, 360), QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE6, 0xE6), 40, 20});
 }

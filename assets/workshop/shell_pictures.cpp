@@ -25,7 +25,9 @@ QFont pictureFont(const char* family, int pixels, bool bold = false)
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
-    const auto channel = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    const auto channel = [t](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * t));
+    };
     return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
                 channel(qBlue(a), qBlue(b)));
 }
@@ -103,7 +105,8 @@ QImage paintBuiltInPicture()
         QColor tone = tones[i];
         tone.setAlpha(150);
         painter.setBrush(tone);
-        painter.drawEllipse(QPointF(118 + 38 * std::cos(angle), 122 + 38 * std::sin(angle)), 48, 48);
+        painter.drawEllipse(QPointF(118 + 38 * std::cos(angle), 122 + 38 * std::sin(angle)), 48,
+                            48);
     }
     paintBlossom(painter, QPointF(340, 196), 22, QColor(0xF4, 0x9A, 0xB5), 0.3);
     paintBlossom(painter, QPointF(372, 160), 13, QColor(0xC3, 0xA6, 0xE0), 1.1);

@@ -10,7 +10,7 @@ TEST(Colors, DesignValuesAndSystemColours)
         std::uint32_t value;
         QColor expected;
     } cases[] = {
-        {0x0000FF, QColor(255, 0, 0)},     // blue sits in the high byte
+        {0x0000FF, QColor(255, 0, 0)}, // blue sits in the high byte
         {0xFF8080, QColor(0x80, 0x80, 0xFF)},
         {0x00FFFF, QColor(255, 255, 0)},
         {0xC0E0FF, QColor(0xFF, 0xE0, 0xC0)},

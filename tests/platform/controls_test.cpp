@@ -67,9 +67,8 @@ TEST(Controls, MouseEventsInTwipsInTheirDesignedOrder)
     QObject::connect(&image, &Control::MouseDown, [&](int b, int s, float x, float y) {
         events << QStringLiteral("down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
     });
-    QObject::connect(&image, &Control::MouseUp, [&](int b, int, float, float) {
-        events << QStringLiteral("up %1").arg(b);
-    });
+    QObject::connect(&image, &Control::MouseUp,
+                     [&](int b, int, float, float) { events << QStringLiteral("up %1").arg(b); });
     QObject::connect(&image, &Control::Click, [&] { events << "click"; });
     QObject::connect(&image, &Control::DblClick, [&] { events << "dblclick"; });
     QSignalSpy formDowns(&form, &Control::MouseDown);
@@ -81,8 +80,8 @@ TEST(Controls, MouseEventsInTwipsInTheirDesignedOrder)
     // comes as a double-click event alone, and its release raises no second
     // Click.
     QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(3, 4));
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(3, 4), image.mapToGlobal(QPointF(3, 4)),
-                            Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(3, 4),
+                            image.mapToGlobal(QPointF(3, 4)), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&image, &doubleClick);
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(3, 4));
     EXPECT_EQ(events, (QStringList{"down 1 0 45 60", "up 1", "click", "dblclick", "up 1"}));

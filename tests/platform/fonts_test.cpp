@@ -19,11 +19,10 @@ TEST(Fonts, DesignedPointsBecomePixelsAt96Dpi)
 
 TEST(Fonts, DesignedFamiliesFindAnInstalledChineseFont)
 {
-    const QStringList installed = {QStringLiteral("AR PL SungtiL GB"),
-                                   QStringLiteral("AR PL UMing CN"),
-                                   QStringLiteral("AR PL KaitiM GB"),
-                                   QStringLiteral("AR PL UKai CN"),
-                                   QStringLiteral("WenQuanYi Zen Hei")};
+    const QStringList installed = {
+        QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN"),
+        QStringLiteral("AR PL KaitiM GB"), QStringLiteral("AR PL UKai CN"),
+        QStringLiteral("WenQuanYi Zen Hei")};
     for (const QString& family : {fonts::Song, fonts::Kai}) {
         const QFontInfo info(fonts::designFont(family, 9));
         EXPECT_TRUE(installed.contains(info.family())) << info.family().toStdString();

@@ -49,8 +49,8 @@ TEST(PictureFile, FailureKeepsThePreviousPicture)
 
     Image image(nullptr);
     ASSERT_TRUE(LoadPictureFile(folder.path("/images/ok.png"), image));
-    for (const char* bad : {"/data/missing.rar", "/data/noise.rar", "/data/empty.rar",
-                            "/data/cut.rar", "/data"}) {
+    for (const char* bad :
+         {"/data/missing.rar", "/data/noise.rar", "/data/empty.rar", "/data/cut.rar", "/data"}) {
         EXPECT_FALSE(LoadPictureFile(folder.path(QString::fromLatin1(bad)), image)) << bad;
         EXPECT_EQ(image.Picture().size(), QSize(16, 16)) << bad;
     }

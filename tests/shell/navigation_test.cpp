@@ -51,12 +51,24 @@ protected:
 
 TEST_F(Navigation, MenuHoldsEighteenEntriesInSixPanels)
 {
-    const QStringList captions = {
-        "性格气质概述", "性格向性（测试）", "形象定位（测试）", "漫话星象学说",
-        "十二星座基本分析（含42项）", "十二星座进阶分析（>250项）", "血型研究概论",
-        "四种血型性格分析（含测试）", "血型组合研究（含测试及分析）", "血型与生活（测试）",
-        "气质泛论", "气质（测试）", "初识色彩分析", "色彩与性格（测试）", "色彩与生活（测试）",
-        "色彩与女性（测试分析）", "Flash播放器", "QuindleMP3播放器"};
+    const QStringList captions = {"性格气质概述",
+                                  "性格向性（测试）",
+                                  "形象定位（测试）",
+                                  "漫话星象学说",
+                                  "十二星座基本分析（含42项）",
+                                  "十二星座进阶分析（>250项）",
+                                  "血型研究概论",
+                                  "四种血型性格分析（含测试）",
+                                  "血型组合研究（含测试及分析）",
+                                  "血型与生活（测试）",
+                                  "气质泛论",
+                                  "气质（测试）",
+                                  "初识色彩分析",
+                                  "色彩与性格（测试）",
+                                  "色彩与生活（测试）",
+                                  "色彩与女性（测试分析）",
+                                  "Flash播放器",
+                                  "QuindleMP3播放器"};
     const int panelOf[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 5, 5, 6, 6};
     WindowChrome* m = main();
     for (int i = 0; i < menu::EntryCount; ++i) {
@@ -255,8 +267,9 @@ TEST_F(Navigation, MovingOverTheContentClosesThePanelsWhereTheWindowSaysSo)
     Main* m = main();
     m->Show();
     const auto moveOver = [](QWidget* widget) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(widget->mapToGlobal(QPoint(2, 2))),
-                         Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2),
+                         QPointF(widget->mapToGlobal(QPoint(2, 2))), Qt::NoButton, Qt::NoButton,
+                         {});
         QApplication::sendEvent(widget, &move);
     };
     m->ShowDropPanel(1);

@@ -17,11 +17,7 @@ protected:
     ~ProgramWindowsTest() override;
 
     WindowRegistry& windows();
-    template <class T>
-    T* window(const QString& name)
-    {
-        return windows().window<T>(name);
-    }
+    template <class T> T* window(const QString& name) { return windows().window<T>(name); }
 
     TestProgramFolder folder;
     std::vector<ProgramCommand> started;
