@@ -18,7 +18,7 @@
 #include "platform/programstart.h"
 #include "platform/timer.h"
 #include "shell/main.h"
-#include "shell/programwindows.h"
+#include "app/programwindows.h"
 #include "shell/windowregistry.h"
 
 namespace {

@@ -11,19 +11,15 @@
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/image.h"
-#include "platform/picturefile.h"
 #include "platform/programstart.h"
 #include "platform/smartnetxpbutton.h"
 #include "platform/timer.h"
 #include "platform/windowdrag.h"
 #include "shell/main.h"
 #include "shell/menutable.h"
-#include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
-
-constexpr int BloodTypesEntry = 7;
 
 // The panels lie below the client area until they are opened.
 constexpr float PanelParkingTop = 6120;
@@ -217,9 +213,7 @@ void WindowChrome::SmartNetXpButton1_ItemClick(int index)
     if (setup_.reset == ResetTiming::BeforeChoice)
         ResetStep();
     if (index >= 0 && index < menu::EntryCount && index != setup_.ownMenuIndex) {
-        if (index == BloodTypesEntry)
-            openBloodTypes();
-        else if (!menu::entries()[static_cast<std::size_t>(index)].program.isEmpty())
+        if (!menu::entries()[static_cast<std::size_t>(index)].program.isEmpty())
             startCompanion(index);
         else
             openTopicWindow(index);
@@ -235,27 +229,12 @@ void WindowChrome::openTopicWindow(int k)
     auto* target = qobject_cast<WindowChrome*>(registry_.window(entry.window));
     if (!target)
         return;
+    target->beforeOpenedFromMenu();
     // The target shows before this window goes, so one of them is always on screen.
     target->Show();
     Hide();
+    target->afterOpenedFromMenu();
     target->SmartNetXpButton1[static_cast<std::size_t>(k)]->setItemEnabled(false);
-}
-
-void WindowChrome::openBloodTypes()
-{
-    panels[2]->hide();
-    auto* bla = qobject_cast<WindowChrome*>(registry_.window(QStringLiteral("bla")));
-    if (!bla)
-        return;
-    const ProgramFolder& folder = registry_.folder();
-    if (auto* heart = bla->findChild<Image*>(QStringLiteral("Image3")))
-        LoadPictureFile(folder.path(QStringLiteral("/images/heart.jpg")), *heart);
-    if (auto* flower = bla->findChild<Image*>(QStringLiteral("im")))
-        LoadPictureFile(folder.path(QStringLiteral("/images/flower.jpg")), *flower);
-    bla->Show();
-    Hide();
-    records::PrintLine(folder.path(QStringLiteral("/config/blopt.dat")), std::int16_t(1));
-    bla->SmartNetXpButton1[BloodTypesEntry]->setItemEnabled(false);
 }
 
 void WindowChrome::startCompanion(int k)

@@ -63,6 +63,10 @@ public:
 protected:
     // What the window puts back to its start with every menu choice.
     virtual void ResetStep() {}
+    // A window's own steps when another window's menu opens it: before it is
+    // shown, and once the calling window has hidden itself.
+    virtual void beforeOpenedFromMenu() {}
+    virtual void afterOpenedFromMenu() {}
 
     // The content group box every window has at 120, 480, 7695 x 4335, with
     // its stored caption; moving over it closes the panels.
@@ -73,7 +77,6 @@ protected:
 private:
     void ImageButtonLook(Image* image, Image* normal, Image* pressed);
     void openTopicWindow(int k);
-    void openBloodTypes();
     void startCompanion(int k);
 
     WindowRegistry& registry_;

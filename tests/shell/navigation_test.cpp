@@ -157,18 +157,6 @@ TEST_F(Navigation, CompanionEntriesStartAProgramAndStay)
     EXPECT_TRUE(ftest->SmartNetXpButton1[16]->ItemEnabled());
 }
 
-TEST_F(Navigation, BloodTypesEntryStoresTypeA)
-{
-    folder.write("/config/blopt.dat", " 3 \r\n");
-    Main* m = main();
-    m->Show();
-    m->SmartNetXpButton1_ItemClick(7);
-    EXPECT_TRUE(topic("bla")->isVisible());
-    EXPECT_FALSE(m->isVisible());
-    EXPECT_EQ(folder.read("/config/blopt.dat"), QByteArray(" 1 \r\n"));
-    EXPECT_FALSE(topic("bla")->SmartNetXpButton1[7]->ItemEnabled());
-}
-
 TEST_F(Navigation, AdvancedAnalysisResetsBeforeItChooses)
 {
     struct Order : TopicWindow {

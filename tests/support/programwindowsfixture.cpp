@@ -1,6 +1,6 @@
 #include "tests/support/programwindowsfixture.h"
 
-#include "shell/programwindows.h"
+#include "app/programwindows.h"
 
 ProgramWindowsTest::ProgramWindowsTest()
 {

@@ -1,5 +1,6 @@
-#include "shell/programwindows.h"
+#include "app/programwindows.h"
 
+#include "bloodtype/bla.h"
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
@@ -28,4 +29,5 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("fbase"), [](WindowRegistry& r) { return new Fbase(r); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
+    windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
 }

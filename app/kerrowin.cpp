@@ -2,7 +2,7 @@
 
 #include "platform/fonts.h"
 #include "shell/main.h"
-#include "shell/programwindows.h"
+#include "app/programwindows.h"
 #include "shell/windowregistry.h"
 
 int main(int argc, char** argv)
