@@ -12,8 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "shell/msg.h"
-#include "shell/msgmid.h"
+#include "shell/messagecalls.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -193,8 +192,7 @@ bool QuestionnaireWindow::score()
         startAgain();
         return false;
     }
-    if (auto* msgmid = registry().window<Msgmid>(QStringLiteral("msgmid")))
-        msgmid->msga->setCaption(resultText(*answers));
+    messages::fillMsgmid(registry(), resultText(*answers));
     startAgain();
     return true;
 }
@@ -211,8 +209,7 @@ void QuestionnaireWindow::label2_Click()
     if (!score())
         return;
     // Shown over a questionnaire already back at its first question.
-    if (auto* msgmid = registry().window<Msgmid>(QStringLiteral("msgmid")))
-        msgmid->showModal();
+    messages::showMsgmid(registry());
 }
 
 void QuestionnaireWindow::pressLook(Image* image, Label* label, bool pressed)
@@ -246,13 +243,7 @@ void QuestionnaireWindow::showFinish(bool clickable)
 
 void QuestionnaireWindow::notice(const personality::Notice& notice)
 {
-    Msg* msg = registry().window<Msg>(QStringLiteral("msg"));
-    if (!msg)
-        return;
-    msg->Label1->setCaption(notice.text);
-    msg->Label1->setTop(notice.top);
-    msg->Label1->setLeft(notice.left);
-    msg->showModal();
+    messages::showInMsg(registry(), notice.text, {notice.top, notice.left, std::nullopt});
 }
 
 int QuestionnaireWindow::shownQuestion() const

@@ -17,6 +17,7 @@
 #include "platform/textbox.h"
 #include "platform/twips.h"
 #include "platform/vscroll.h"
+#include "shell/messagecalls.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
@@ -311,16 +312,14 @@ TEST_F(MessageWindows, OpenCentredOnTheScreenOrOnTheCallingWindow)
 
 TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
 {
+    // The blood-type answers leave msgmid2 open while the user reads on.
+    messages::showInMsgmid2(windows(), "第一个回答", {}, messages::Showing::Modeless);
     auto* msgmid2 = window<Msgmid2>("msgmid2");
-    msgmid2->msga->setCaption("第一个回答");
-    show(msgmid2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(msgmid2));
     const QPoint moved = msgmid2->pos() + QPoint(20, 10);
     msgmid2->move(moved);
 
     // A later caller fills the open window again and asks for it modal.
-    auto* again = window<Msgmid2>("msgmid2");
-    ASSERT_EQ(again, msgmid2);
-    again->msga->setCaption("第二个回答");
     QString shownText;
     bool wasModal = false;
     whenModalShown([&](QWidget* modal) {
@@ -330,34 +329,78 @@ TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
         EXPECT_EQ(msgmid2->pos(), moved);
         ok(msgmid2);
     });
-    again->showModal();
+    messages::showInMsgmid2(windows(), "第二个回答", {600, 1000, 2200});
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(shownText, "第二个回答");
     EXPECT_EQ(windows().creations("msgmid2"), 1);
     EXPECT_EQ(windows().existing("msgmid2"), nullptr);
 }
 
+TEST_F(MessageWindows, CallsPlaceTheirControlsBeforeShowing)
+{
+    struct Seen {
+        float top, left, width, height, okTop;
+        QString text;
+    } seen{};
+    whenModalShown([&](QWidget* modal) {
+        auto* w = qobject_cast<Msg*>(modal);
+        ASSERT_NE(w, nullptr);
+        seen = {w->Label1->Top(),    w->Label1->Left(), w->Label1->Width(), 0, 0,
+                w->Label1->Caption()};
+        ok(w);
+    });
+    messages::showInMsg(windows(), "数据丢失！", {480, 1360, std::nullopt});
+    EXPECT_FLOAT_EQ(seen.top, 480);
+    EXPECT_FLOAT_EQ(seen.left, 1360);
+    EXPECT_FLOAT_EQ(seen.width, 3375); // the design's, untouched
+    EXPECT_EQ(seen.text, "数据丢失！");
+
+    whenModalShown([&](QWidget* modal) {
+        auto* w = qobject_cast<Msgmid2*>(modal);
+        ASSERT_NE(w, nullptr);
+        seen = {w->msga->Top(),    w->msga->Left(),     w->msga->Width(),
+                w->msga->Height(), w->ROButton1->Top(), w->msga->Caption()};
+        ok(w);
+    });
+    messages::showInMsgmid2(windows(), "\r\nA型与B型", {600, 1000, std::nullopt});
+    EXPECT_FLOAT_EQ(seen.top, 600);
+    EXPECT_FLOAT_EQ(seen.height, 1000);
+    EXPECT_FLOAT_EQ(seen.okTop, 2160); // the design's, untouched
+    EXPECT_EQ(seen.text, "\r\nA型与B型");
+}
+
 TEST_F(MessageWindows, MsgbigScrollsWhatItsCallerFitted)
 {
-    // The star-sign profiles: text, show, then fit to their fixed height.
+    // The star-sign profiles: modeless, at their fixed height.
+    const QString text = QString("白羊座的人热情冲动。\r\n").repeated(40);
+    messages::showInMsgbig(windows(), text, 4500, messages::Showing::Modeless);
     auto* msgbig = window<Msgbig>("msgbig");
-    msgbig->La2->setText(QString("白羊座的人热情冲动。\r\n").repeated(40));
-    show(msgbig);
-    msgbig->viewer.FitScrollBar(4500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(msgbig));
     EXPECT_TRUE(msgbig->VScroll2->isVisible());
     EXPECT_FLOAT_EQ(msgbig->VScroll2->Left(), 6165);
     EXPECT_FLOAT_EQ(msgbig->VScroll2->Height(), 2903);
     EXPECT_EQ(msgbig->VScroll2->ThumbPercent(), "65.33334");
     msgbig->VScroll2->setScrollValue(100);
     EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
-    EXPECT_TRUE(msgbig->isVisible());
+
+    // A second text in the open window keeps the reader's place.
+    messages::showInMsgbig(windows(), "\r\n金牛座", 4500, messages::Showing::Modeless);
+    EXPECT_EQ(window<Msgbig>("msgbig"), msgbig);
+    EXPECT_EQ(msgbig->La2->Text(), "\r\n金牛座");
+    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
     ok(msgbig);
 
-    // The pair grid: its own heights first, then the bar.
-    msgbig = window<Msgbig>("msgbig");
-    msgbig->pp2->setHeight(6000);
-    msgbig->La2->setHeight(6000);
-    msgbig->viewer.FitScrollBarToContent();
-    EXPECT_EQ(msgbig->VScroll2->ThumbPercent(), "49");
-    EXPECT_FLOAT_EQ(msgbig->VScroll2->Left(), 6165);
+    // The pair grid: its own height, shown modal.
+    float thumbLeft = 0;
+    QString thumb;
+    whenModalShown([&](QWidget* modal) {
+        auto* w = qobject_cast<Msgbig*>(modal);
+        ASSERT_NE(w, nullptr);
+        thumb = w->VScroll2->ThumbPercent();
+        thumbLeft = w->VScroll2->Left();
+        ok(w);
+    });
+    messages::showInMsgbig(windows(), text, 6000, messages::Showing::Modal);
+    EXPECT_EQ(thumb, "49");
+    EXPECT_FLOAT_EQ(thumbLeft, 6165);
 }

@@ -1,0 +1,90 @@
+#include "shell/messagecalls.h"
+
+#include "controls/robutton.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "shell/msg.h"
+#include "shell/msgbig.h"
+#include "shell/msgmid.h"
+#include "shell/msgmid2.h"
+#include "shell/windowregistry.h"
+
+namespace messages {
+
+namespace {
+
+void show(Form& window, Showing showing)
+{
+    if (showing == Showing::Modal)
+        window.showModal();
+    else
+        window.Show();
+}
+
+} // namespace
+
+void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+{
+    auto* msg = registry.window<Msg>(QStringLiteral("msg"));
+    if (!msg)
+        return;
+    msg->Label1->setTop(place.top);
+    if (place.left)
+        msg->Label1->setLeft(*place.left);
+    if (place.width)
+        msg->Label1->setWidth(*place.width);
+    msg->Label1->setCaption(text);
+    msg->showModal();
+}
+
+void fillMsgmid(WindowRegistry& registry, const QString& text)
+{
+    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid")))
+        msgmid->msga->setCaption(text);
+}
+
+void showMsgmid(WindowRegistry& registry)
+{
+    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid")))
+        msgmid->showModal();
+}
+
+void showInMsgmid(WindowRegistry& registry, const QString& text)
+{
+    fillMsgmid(registry, text);
+    showMsgmid(registry);
+}
+
+void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,
+                   Showing showing)
+{
+    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
+    if (!msgmid2)
+        return;
+    if (place.top)
+        msgmid2->msga->setTop(*place.top);
+    if (place.height)
+        msgmid2->msga->setHeight(*place.height);
+    msgmid2->msga->setCaption(text);
+    if (place.okTop)
+        msgmid2->ROButton1->setTop(*place.okTop);
+    show(*msgmid2, showing);
+}
+
+void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
+                  Showing showing)
+{
+    auto* msgbig = registry.window<Msgbig>(QStringLiteral("msgbig"));
+    if (!msgbig)
+        return;
+    msgbig->La2->setText(text);
+    if (height) {
+        msgbig->pp2->setHeight(*height);
+        msgbig->La2->setHeight(*height);
+    }
+    msgbig->viewer.FitScrollBarToContent();
+    show(*msgbig, showing);
+}
+
+} // namespace messages

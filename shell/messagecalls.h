@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class WindowRegistry;
+
+// How the windows fill and show a message window: the designed property
+// writes in their order, then the showing. A window that is already open
+// modeless and is asked for a modal showing takes the new content and becomes
+// modal (Form::showModal), so no caller's text is lost.
+namespace messages {
+
+enum class Showing { Modal, Modeless };
+
+// Where msg's label goes; Left and Width stay as they are when not given.
+struct MsgPlace {
+    float top;
+    std::optional<float> left;
+    std::optional<float> width;
+};
+
+// msg: Label1's Top, Left, Width, then its Caption; always modal.
+void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+
+// msgmid: msga's Caption, without showing; the scorings fill it before they
+// tidy up, and the window shows it afterwards.
+void fillMsgmid(WindowRegistry& registry, const QString& text);
+// msgmid shown modal with whatever it holds.
+void showMsgmid(WindowRegistry& registry);
+// Both of the above.
+void showInMsgmid(WindowRegistry& registry, const QString& text);
+
+// What a caller of msgmid2 places before the text: msga's Top and Height, and
+// the OK button's Top.
+struct Msgmid2Place {
+    std::optional<float> top;
+    std::optional<float> height;
+    std::optional<float> okTop;
+};
+
+// msgmid2: msga's Top and Height, its Caption, OK's Top, then shown.
+void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place = {},
+                   Showing showing = Showing::Modal);
+
+// msgbig: La2's Text; when a height is given, pp2's Height, then La2's; the
+// bar laid out for that content; then shown. The scroll position stays where
+// the reader left it in a window that is already open.
+void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
+                  Showing showing);
+
+} // namespace messages
