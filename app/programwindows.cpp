@@ -10,6 +10,7 @@
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
+#include "shell/theorypage.h"
 #include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
 
@@ -26,7 +27,8 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("msgbig"), [](WindowRegistry& r) { return new Msgbig(r); });
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
     // The topics with windows of their own take the place of the plain ones.
-    windows.add(QStringLiteral("fbase"), [](WindowRegistry& r) { return new Fbase(r); });
+    for (const TheoryPage::Design* page : {&personality::fbasePage()})
+        windows.add(page->name, [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });

@@ -1,0 +1,150 @@
+#include "shell/theorypage.h"
+
+#include <QEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "personality/fbase.h"
+#include "platform/frame.h"
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "platform/vscroll.h"
+#include "shell/main.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+// What each page's row gives on screen.
+struct PageCase {
+    const char* name;
+    float height;
+    float barLeft;
+    float barHeight;
+    const char* thumb;
+    float topAtOne;
+    float topAtHundred;
+};
+
+const PageCase Pages[] = {
+    {"fbase", 22900, 7245, 4003, "17.64192", -188.6f, -18860},
+};
+
+class TheoryPages : public ProgramWindowsTest, public ::testing::WithParamInterface<PageCase> {
+protected:
+    TheoryPage* page() { return window<TheoryPage>(GetParam().name); }
+    Main* main() { return window<Main>("main"); }
+
+    static void moveOver(Control* control) { QTest::mouseMove(control, control->rect().center()); }
+};
+
+// Records the bar's value and whether the main window was on screen when the
+// page went.
+class HideWatch : public QObject {
+public:
+    HideWatch(TheoryPage* page, QWidget* main) : page_(page), main_(main)
+    {
+        page->installEventFilter(this);
+    }
+    bool mainVisibleAtHide = false;
+    int valueAtHide = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            mainVisibleAtHide = main_->isVisible();
+            valueAtHide = page_->viewer.bar->ScrollValue();
+        }
+        return false;
+    }
+
+private:
+    TheoryPage* page_;
+    QWidget* main_;
+};
+
+} // namespace
+
+TEST_P(TheoryPages, LoadBuildsTheArticleAndFitsTheBarToIt)
+{
+    const PageCase& c = GetParam();
+    TheoryPage* w = page();
+    const ScrollPanel& v = w->viewer;
+    EXPECT_EQ(w->objectName(), c.name);
+    EXPECT_EQ(v.text->Text(), w->design().article());
+    EXPECT_FLOAT_EQ(v.text->Height(), c.height);
+    EXPECT_FLOAT_EQ(v.content->Height(), c.height);
+    EXPECT_TRUE(v.bar->Visible());
+    EXPECT_FLOAT_EQ(v.bar->Left(), c.barLeft);
+    EXPECT_FLOAT_EQ(v.bar->Height(), c.barHeight);
+    EXPECT_EQ(v.bar->ThumbPercent(), c.thumb);
+    // Nothing has scrolled yet, and only the bar moves the text.
+    EXPECT_FLOAT_EQ(v.content->Top(), 0);
+    EXPECT_FALSE(v.text->isEnabled());
+    // Each control goes by its design name.
+    for (const ScrollPanelPlace* place :
+         {&w->design().viewport, &w->design().content, &w->design().text, &w->design().bar})
+        EXPECT_NE(w->findChild<Control*>(place->name), nullptr) << place->name.toStdString();
+}
+
+TEST_P(TheoryPages, TheBarMovesThePanelAndClosesOpenPanels)
+{
+    const PageCase& c = GetParam();
+    TheoryPage* w = page();
+    w->Show();
+    w->ShowDropPanel(2);
+    w->viewer.bar->setScrollValue(100);
+    EXPECT_FLOAT_EQ(w->viewer.content->Top(), c.topAtHundred);
+    EXPECT_FLOAT_EQ(w->viewer.content->Top() + w->viewer.content->Height(),
+                    w->viewer.viewport->Height());
+    EXPECT_EQ(w->panels[1]->Visible(), !w->design().scrollClosesPanels);
+}
+
+TEST_P(TheoryPages, MovingOverTheTextClosesPanelsOnlyWhereTheRowSaysSo)
+{
+    TheoryPage* w = page();
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->ShowDropPanel(3);
+    moveOver(w->viewer.text);
+    EXPECT_EQ(w->panels[2]->Visible(), !w->design().textClosesPanels);
+}
+
+TEST_P(TheoryPages, EveryMenuChoiceLeavesTheBarAtOne)
+{
+    const PageCase& c = GetParam();
+    TheoryPage* w = page();
+    w->Show();
+    // A companion keeps the page on screen; another topic takes its place.
+    for (int entry : {16, 10}) {
+        w->viewer.bar->setScrollValue(60);
+        w->SmartNetXpButton1_ItemClick(entry);
+        EXPECT_EQ(w->viewer.bar->ScrollValue(), 1);
+        EXPECT_FLOAT_EQ(w->viewer.content->Top(), c.topAtOne);
+    }
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(TheoryPages, BackShowsTheMainWindowFirstAndResetsInTheRowsOrder)
+{
+    const PageCase& c = GetParam();
+    TheoryPage* w = page();
+    w->Show();
+    w->viewer.bar->setScrollValue(70);
+    HideWatch watch(w, main());
+    QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton);
+    EXPECT_TRUE(watch.mainVisibleAtHide);
+    EXPECT_EQ(watch.valueAtHide,
+              w->design().back == TheoryPage::BackOrder::ResetBeforeHide ? 1 : 70);
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->viewer.bar->ScrollValue(), 1);
+    EXPECT_FLOAT_EQ(w->viewer.content->Top(), c.topAtOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TheoryPages, ::testing::ValuesIn(Pages),
+                         [](const auto& row) { return std::string(row.param.name); });
