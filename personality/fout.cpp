@@ -5,6 +5,7 @@
 #include "controls/xpradiobutton.h"
 #include "personality/fout_texts.h"
 #include "personality/foutscoring.h"
+#include "personality/questionnairesetups.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"

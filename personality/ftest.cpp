@@ -4,6 +4,7 @@
 #include "controls/xpradiobutton.h"
 #include "personality/ftest_texts.h"
 #include "personality/ftestscoring.h"
+#include "personality/questionnairesetups.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The press mark of the previous and next captions.
-constexpr std::uint32_t PressedCaption = 0xFFC0C0;
-constexpr std::uint32_t ReleasedCaption = 0x404040;
+using questionnaires::PressedCaption;
+using questionnaires::ReleasedCaption;
+
 constexpr std::uint32_t White = 0xFFFFFF;
 
 Image* face(QWidget* parent, const QString& name, const QuestionnaireWindow::Place& place,
@@ -48,7 +48,7 @@ const QString PressedFace = QStringLiteral(":/pictures/personality/button_presse
 } // namespace
 
 QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString& name,
-                                         const personality::QuestionnaireSetup& setup,
+                                         const questionnaires::QuestionnaireSetup& setup,
                                          const Layout& layout)
     : TopicWindow(registry, *designOf(name)), questionnaire_(registry.folder(), setup)
 {
@@ -86,6 +86,7 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     Label3->Move(layout.label3.left, layout.label3.top, layout.label3.width, layout.label3.height);
 
     // A face and its caption act as one button.
+    pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
     const struct {
         Image* face;
         Label* caption;
@@ -93,16 +94,9 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     } buttons[] = {{Imlast, Llast, &QuestionnaireWindow::stepBack},
                    {Imnext, Lnext, &QuestionnaireWindow::stepOn}};
     for (const auto& button : buttons) {
-        for (Control* part :
-             {static_cast<Control*>(button.face), static_cast<Control*>(button.caption)}) {
-            connect(part, &Control::MouseDown, this, [this, button](int, int, float, float) {
-                pressLook(button.face, button.caption, true);
-            });
-            connect(part, &Control::MouseUp, this, [this, button](int, int, float, float) {
-                pressLook(button.face, button.caption, false);
-            });
-            connect(part, &Control::Click, this, button.step);
-        }
+        pressLook_.bind(this, button.face, button.caption, true);
+        connect(button.face, &Control::Click, this, button.step);
+        connect(button.caption, &Control::Click, this, button.step);
     }
     connect(label2, &Control::Click, this, &QuestionnaireWindow::label2_Click);
 
@@ -174,7 +168,7 @@ void QuestionnaireWindow::stepOn()
     bool chosen = false;
     for (const xpradiobutton* option : options_)
         chosen = chosen || option->Value();
-    const personality::Questionnaire::Step step = questionnaire_.next(chosen, shownQuestion());
+    const questionnaires::Questionnaire::Step step = questionnaire_.next(chosen, shownQuestion());
     // Moving on leaves the answer of the last question behind, so Finish waits
     // for it to be chosen again.
     if (chosen)
@@ -188,7 +182,7 @@ bool QuestionnaireWindow::score()
     if (!answers) {
         // Answer files removed or damaged from outside: a result from what is
         // left would be made up, so the user is told and starts again.
-        notice(personality::Questionnaire::DataLost);
+        notice(questionnaires::Questionnaire::DataLost);
         startAgain();
         return false;
     }
@@ -212,19 +206,13 @@ void QuestionnaireWindow::label2_Click()
     messages::showMsgmid(registry());
 }
 
-void QuestionnaireWindow::pressLook(Image* image, Label* label, bool pressed)
-{
-    image->setPicture((pressed ? Imnumdown : Imnum1)->Picture());
-    label->setForeColor(pressed ? PressedCaption : ReleasedCaption);
-}
-
 void QuestionnaireWindow::showQuestion(int question)
 {
     number_->setCaption(QString::number(question));
     showTexts(question);
 }
 
-void QuestionnaireWindow::go(const personality::Questionnaire::Step& step)
+void QuestionnaireWindow::go(const questionnaires::Questionnaire::Step& step)
 {
     showQuestion(step.question);
     // A question without a valid stored answer shows none chosen, so next
@@ -241,7 +229,7 @@ void QuestionnaireWindow::showFinish(bool clickable)
     label2->setVisible(clickable);
 }
 
-void QuestionnaireWindow::notice(const personality::Notice& notice)
+void QuestionnaireWindow::notice(const questionnaires::Notice& notice)
 {
     messages::showInMsg(registry(), notice.text, {notice.top, notice.left, std::nullopt});
 }

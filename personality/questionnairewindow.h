@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "personality/questionnaire.h"
+#include "questionnaires/presslook.h"
+#include "questionnaires/questionnaire.h"
 #include "shell/topicwindow.h"
 
 class Frame;
@@ -54,7 +55,7 @@ public:
 
 protected:
     QuestionnaireWindow(WindowRegistry& registry, const QString& name,
-                        const personality::QuestionnaireSetup& setup, const Layout& layout);
+                        const questionnaires::QuestionnaireSetup& setup, const Layout& layout);
 
     // The opaque white labels of the question's number and text.
     static Label* questionLabel(QWidget* parent, const QString& name, const QString& caption,
@@ -88,14 +89,14 @@ protected:
 private:
     void option_Click(int option);
     void label2_Click();
-    void pressLook(Image* face, Label* caption, bool pressed);
     void showQuestion(int question);
-    void go(const personality::Questionnaire::Step& step);
+    void go(const questionnaires::Questionnaire::Step& step);
     void showFinish(bool clickable);
-    void notice(const personality::Notice& notice);
+    void notice(const questionnaires::Notice& notice);
     int shownQuestion() const;
 
-    personality::Questionnaire questionnaire_;
+    questionnaires::Questionnaire questionnaire_;
+    questionnaires::PressLook pressLook_;
     Label* number_ = nullptr;
     std::vector<xpradiobutton*> options_;
 };

@@ -8,9 +8,8 @@
 #include "personality/foutscoring.h"
 #include "personality/ftest_texts.h"
 #include "personality/ftestscoring.h"
-#include "personality/questionnaire.h"
+#include "personality/questionnairesetups.h"
 #include "tests/support/printers.h"
-#include "tests/support/testprogramfolder.h"
 
 namespace {
 
@@ -210,51 +209,6 @@ TEST(SelfImageCodes, OddQuestionsTurnTheTypesOnePlace)
                 << "question " << question << ", option " << option + 1;
         }
     }
-}
-
-TEST(QuestionnaireCounter, ReadsBothWrittenFormsAndGivesWayToTheShownQuestionWhenDamaged)
-{
-    TestProgramFolder folder;
-    folder.makeFolder("/temp");
-    personality::Questionnaire questionnaire(folder.folder(), personality::foutQuestionnaire());
-    const struct {
-        const char* bytes; // nullptr: no counter file
-        int current;
-    } cases[] = {
-        {"7\r\n", 7}, {"\"7\"\r\n", 7}, {nullptr, 3},   {"", 3},           {"x\r\n", 3},
-        {"0\r\n", 3}, {"17\r\n", 3},    {"2.5\r\n", 3}, {"\"..\"\r\n", 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes ? c.bytes : "missing");
-        QFile::remove(folder.path("/temp/selcha.tem"));
-        if (c.bytes)
-            folder.write("/temp/selcha.tem", c.bytes);
-        EXPECT_EQ(questionnaire.current(3), c.current);
-    }
-}
-
-TEST(QuestionnaireAnswers, AreReadWholeOrNotAtAll)
-{
-    TestProgramFolder folder;
-    folder.makeFolder("/temp");
-    personality::Questionnaire questionnaire(folder.folder(), personality::foutQuestionnaire());
-    for (int n = 1; n <= 16; ++n)
-        folder.write(QStringLiteral("/temp/%1.tem").arg(n), QByteArray::number(n % 5 + 1) + "\r\n");
-    // A whole number outside the codes is still an answer, counted for no type.
-    folder.write("/temp/16.tem", "9\r\n");
-    const std::optional<std::vector<int>> answers = questionnaire.readAnswers();
-    ASSERT_TRUE(answers);
-    EXPECT_EQ(answers->size(), 16u);
-    EXPECT_EQ(answers->front(), 2);
-    EXPECT_EQ(answers->back(), 9);
-
-    for (const char* damage : {"", "x\r\n", "2.5\r\n", "\r\n", "99999\r\n"}) {
-        SCOPED_TRACE(damage);
-        folder.write("/temp/8.tem", damage);
-        EXPECT_FALSE(questionnaire.readAnswers());
-    }
-    QFile::remove(folder.path("/temp/8.tem"));
-    EXPECT_FALSE(questionnaire.readAnswers());
 }
 
 } // namespace

@@ -11,8 +11,17 @@
 // The answers live in the answer files temp/<n>.tem, one per question, each
 // written the moment it is chosen; the current question lives only in the
 // questionnaire's counter file, read before every step and written after it.
-// The window shows what a step returns and keeps nothing of its own.
-namespace personality {
+// The window shows what a step returns and keeps nothing of its own. Each
+// questionnaire gives its setup in its own topic; all of them share temp/ and
+// the answer-file names, so one questionnaire's answers exist at a time.
+namespace questionnaires {
+
+// A notice the stepping asks the window to show in msg, with where its label goes.
+struct Notice {
+    QString text;
+    float left;
+    float top;
+};
 
 // What tells one questionnaire from another.
 struct QuestionnaireSetup {
@@ -21,21 +30,10 @@ struct QuestionnaireSetup {
     int optionCount;
     // The code that option (0 = the top or left one) stores for question n.
     int (*code)(int question, int option);
-};
-
-// The introversion/extraversion questionnaire (ftest): 50 questions, 是 否 不定
-// storing 1 2 3.
-const QuestionnaireSetup& ftestQuestionnaire();
-// The self-image questionnaire (fout): 16 questions of five options, each
-// option standing for an image type; odd questions list the types turned one
-// place on, so the top option is 戏剧型 (5) there.
-const QuestionnaireSetup& foutQuestionnaire();
-
-// A notice the stepping asks the window to show in msg, with where its label goes.
-struct Notice {
-    QString text;
-    float left;
-    float top;
+    // Shown when next is asked for with no option chosen.
+    Notice chooseFirst;
+    // A refused next writes the counter again, as a quoted field.
+    bool refusalRewritesCounter;
 };
 
 class Questionnaire {
@@ -72,13 +70,17 @@ public:
     // Back to the question before, with its stored answer chosen.
     Step previous(int shown);
 
+    // After the last answer, where a questionnaire finishes at once: the
+    // counter back at 1, the answers kept for the scoring.
+    void finish();
+
     // Every stored answer, question 1 first; nothing when any answer file is
     // missing or does not hold a whole number, since a result built on part of
     // the answers would be a made-up one.
     std::optional<std::vector<int>> readAnswers() const;
 
-    // The notices of the stepping, and the one for answers lost before scoring.
-    static const Notice ChooseFirst;
+    // The notices every questionnaire shares, and the one for answers lost
+    // before scoring.
     static const Notice FirstQuestion;
     static const Notice LastQuestion;
     static const Notice DataLost;
@@ -94,4 +96,4 @@ private:
     QuestionnaireSetup setup_;
 };
 
-} // namespace personality
+} // namespace questionnaires

@@ -1,4 +1,4 @@
-#include "personality/questionnaire.h"
+#include "questionnaires/questionnaire.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,27 +7,8 @@
 #include "shell/answerfiles.h"
 #include "shell/recordfiles.h"
 
-namespace personality {
+namespace questionnaires {
 
-const QuestionnaireSetup& ftestQuestionnaire()
-{
-    static const QuestionnaireSetup setup{QStringLiteral("/temp/out.tem"), 50, 3,
-                                          [](int, int option) { return option + 1; }};
-    return setup;
-}
-
-const QuestionnaireSetup& foutQuestionnaire()
-{
-    static const QuestionnaireSetup setup{QStringLiteral("/temp/selcha.tem"), 16, 5,
-                                          [](int question, int option) {
-                                              if (question % 2 == 0)
-                                                  return option + 1;
-                                              return option == 0 ? 5 : option;
-                                          }};
-    return setup;
-}
-
-const Notice Questionnaire::ChooseFirst{QStringLiteral("请做出选择！"), 600, 480};
 const Notice Questionnaire::FirstQuestion{QStringLiteral("这是第一个题目，再往前没有啦^o^"), 300,
                                           480};
 const Notice Questionnaire::LastQuestion{QStringLiteral("这是最后一个题目，再往后没有啦^o^"), 300,
@@ -68,8 +49,9 @@ Questionnaire::Step Questionnaire::next(bool optionChosen, int shown)
 {
     const int question = current(shown);
     if (!optionChosen) {
-        writeCounterQuoted(question);
-        return {question, std::nullopt, &ChooseFirst};
+        if (setup_.refusalRewritesCounter)
+            writeCounterQuoted(question);
+        return {question, std::nullopt, &setup_.chooseFirst};
     }
     if (question < setup_.questionCount) {
         writeCounter(question + 1);
@@ -90,6 +72,11 @@ Questionnaire::Step Questionnaire::previous(int shown)
     }
     writeCounter(question - 1);
     return {question - 1, storedOption(question - 1)};
+}
+
+void Questionnaire::finish()
+{
+    writeCounter(1);
 }
 
 std::optional<std::vector<int>> Questionnaire::readAnswers() const
@@ -146,4 +133,4 @@ std::optional<int> Questionnaire::storedOption(int question) const
     return std::nullopt;
 }
 
-} // namespace personality
+} // namespace questionnaires
