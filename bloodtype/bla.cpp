@@ -5,6 +5,7 @@
 #include "controls/xpgroupbox.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
+#include "platform/picturepaths.h"
 #include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
@@ -21,8 +22,8 @@ void Bla::beforeOpenedFromMenu()
 {
     // A missing picture leaves the image as it was; the window opens anyway.
     const ProgramFolder& folder = registry().folder();
-    LoadPictureFile(folder.path(QStringLiteral("/images/heart.jpg")), *Image3);
-    LoadPictureFile(folder.path(QStringLiteral("/images/flower.jpg")), *im);
+    LoadPictureFile(folder.path(pictures::Heart), *Image3);
+    LoadPictureFile(folder.path(pictures::Flower), *im);
 }
 
 void Bla::afterOpenedFromMenu()

@@ -11,6 +11,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/mousecapture.h"
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int kPressed = 3;
 
 QString statePicturePath(int look)
 {
-    return QStringLiteral(":/pictures/robutton_%1.png").arg(look);
+    return pictures::RoButton[look];
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/pictureclip.h"
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {
@@ -39,7 +40,7 @@ xpcmdbutton::xpcmdbutton(QWidget* parent, const QString& name)
     connect(lbl, &Control::Click, this, &Control::Click);
 
     pc = new PictureClip(this, QStringLiteral("pc"));
-    pc->setPicture(QPixmap(QStringLiteral(":/pictures/xpcmdbutton_strip.png")));
+    pc->setPicture(QPixmap(pictures::XpCmdButtonStrip));
     pc->setRows(1);
     pc->setCols(5);
 

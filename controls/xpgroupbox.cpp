@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {
@@ -29,7 +30,7 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& name)
     setMouseScale(Scale::Pixels);
 
     img = new Image(this, QStringLiteral("img"));
-    img->setPicture(QPixmap(QStringLiteral(":/pictures/xpgroupbox_frame.png")));
+    img->setPicture(QPixmap(pictures::XpGroupBoxFrame));
     img->hide();
 
     lbl = new Label(this, QStringLiteral("lbl"));

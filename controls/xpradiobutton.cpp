@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {
@@ -39,7 +40,7 @@ xpradiobutton::xpradiobutton(QWidget* parent, const QString& name)
 {
     for (int i = 0; i < int(img.size()); ++i) {
         img[i] = new Image(this, QStringLiteral("img"));
-        img[i]->setPicture(QPixmap(QStringLiteral(":/pictures/xpradiobutton_%1.png").arg(i)));
+        img[i]->setPicture(QPixmap(pictures::XpRadioButton[i]));
         img[i]->hide();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/picturepaths.h"
 #include "shell/messagecalls.h"
 #include "shell/windowregistry.h"
 
@@ -42,8 +43,8 @@ Label* caption(QWidget* parent, const QString& name, const QString& text, std::u
     return label;
 }
 
-const QString NormalFace = QStringLiteral(":/pictures/personality/button.png");
-const QString PressedFace = QStringLiteral(":/pictures/personality/button_pressed.png");
+const QString NormalFace = pictures::QuestionnaireFace;
+const QString PressedFace = pictures::QuestionnaireFacePressed;
 
 } // namespace
 
@@ -52,8 +53,7 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
                                          const Layout& layout)
     : TopicWindow(registry, *designOf(name)), questionnaire_(registry.folder(), setup)
 {
-    ifl = face(groupBox, QStringLiteral("ifl"), layout.ifl,
-               QStringLiteral(":/pictures/personality/ifl.jpg"));
+    ifl = face(groupBox, QStringLiteral("ifl"), layout.ifl, pictures::QuestionnaireSide);
 
     Frame8 = new Frame(groupBox, QStringLiteral("Frame8"));
     Frame8->setCaption(layout.frame8Caption);

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/picturebox.h"
 #include "platform/picturefile.h"
+#include "platform/picturepaths.h"
 #include "platform/programstart.h"
 #include "platform/timer.h"
 #include "shell/recordfiles.h"
@@ -40,13 +41,13 @@ Main::Main(WindowRegistry& registry)
     : WindowChrome(registry, {QStringLiteral("main"), QStringLiteral("Imlogo"),
                               QStringLiteral("退 出"), std::nullopt, ResetTiming::Never})
 {
-    setPicture(QPixmap(QStringLiteral(":/pictures/main_background.jpg")));
+    setPicture(QPixmap(pictures::MainBackground));
 
     xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), QStringLiteral("自述"));
 
     Idef = new Image(xpgroupbox1, QStringLiteral("Idef"));
     Idef->Move(1080, 420, 6000, 3660);
-    Idef->setPicture(QPixmap(QStringLiteral(":/pictures/idef.jpg")));
+    Idef->setPicture(QPixmap(pictures::BuiltInPicture));
     Idef->hide();
     Image2 = new Image(xpgroupbox1, QStringLiteral("Image2"));
     Image2->Move(120, 240, 7365, 3975);
@@ -59,7 +60,7 @@ Main::Main(WindowRegistry& registry)
     Pgo->Move(2280, 4980, 3000, 210);
     Igo = new Image(Pgo, QStringLiteral("Igo"));
     Igo->setStretch(true);
-    Igo->setPicture(QPixmap(QStringLiteral(":/pictures/progress_fill.png")));
+    Igo->setPicture(QPixmap(pictures::ProgressFill));
     Igo->Move(0, 0, 120, 180);
 
     xpcmdbutton1 = bottomButton(QStringLiteral("xpcmdbutton1"), ToAlternative, 960);
@@ -91,7 +92,7 @@ const QList<Main::PreloadGroup>& Main::preloadGroups()
 void Main::Form_Load()
 {
     const ProgramFolder& folder = registry().folder();
-    LoadPictureFile(folder.path(QStringLiteral("/data/sa.rar")), *Image2);
+    LoadPictureFile(folder.path(pictures::AlternativePicture), *Image2);
 
     // A state that cannot be read counts as the built-in picture; a number
     // other than 1 and 0 shows neither picture until the first toggle.

@@ -11,6 +11,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 #include "platform/windowdrag.h"
 #include "shell/windowregistry.h"
@@ -23,16 +24,15 @@ const QString Kerrowin = QStringLiteral("The Kerrowin Message");
 
 const MessageWindow::Design Designs[] = {
     {QStringLiteral("msg"), 3960, 1470, QString(), 110, Opening::CentreOfScreen, true,
-     QStringLiteral(":/pictures/msg_background.jpg"), 1320, 1100, 1215, 255},
+     pictures::MsgBackground, 1320, 1100, 1215, 255},
     {QStringLiteral("msgmid"), 5535, 3405, Kerrowin, 20, Opening::CentreOfCaller, false,
-     QStringLiteral(":/pictures/msgmid_background.jpg"), 2160, 3000, 1095, 315},
+     pictures::MsgmidBackground, 2160, 3000, 1095, 315},
     {QStringLiteral("msgmid2"), 4140, 2535, Kerrowin, 20, Opening::CentreOfCaller, false,
-     QStringLiteral(":/pictures/msgmid2_background.jpg"), 1560, 2160, 975, 225},
+     pictures::Msgmid2Background, 1560, 2160, 975, 225},
     {QStringLiteral("msgbig"), 6975, 3945, QStringLiteral("请客观对待分析结果"), 110,
-     Opening::CentreOfScreen, false, QStringLiteral(":/pictures/msgbig_background.jpg"), 2760, 3480,
-     1455, 345},
+     Opening::CentreOfScreen, false, pictures::MsgbigBackground, 2760, 3480, 1455, 345},
     {QStringLiteral("msgpic"), 6225, 4125, Kerrowin, 110, Opening::CentreOfCaller, false,
-     QStringLiteral(":/pictures/msgpic_background.jpg"), 2640, 3720, 1095, 345},
+     pictures::MsgpicBackground, 2640, 3720, 1095, 345},
 };
 
 // The two tones of the caption: a pale blue-grey copy, then the dark blue

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/image.h"
+#include "platform/picturepaths.h"
 #include "platform/programstart.h"
 #include "platform/smartnetxpbutton.h"
 #include "platform/timer.h"
@@ -44,14 +45,10 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     // the screen; afterwards each keeps wherever the user moved it.
     centerOnScreen();
 
-    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640,
-                         QStringLiteral(":/pictures/minimise.png"));
-    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640,
-                         QStringLiteral(":/pictures/minimise_pressed.png"));
-    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880,
-                           QStringLiteral(":/pictures/close.png"));
-    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880,
-                           QStringLiteral(":/pictures/close_pressed.png"));
+    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640, pictures::Minimise);
+    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640, pictures::MinimisePressed);
+    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880, pictures::Close);
+    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880, pictures::ClosePressed);
 
     Immin = new Image(this, QStringLiteral("Immin"));
     Immin->Move(7320, 120, 255, 240);
@@ -61,7 +58,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     Imclose->setPicture(ImClose1->Picture());
     titleImage = new Image(this, setup.titleImage);
     titleImage->Move(6600, 5040, 1380, 315);
-    titleImage->setPicture(QPixmap(QStringLiteral(":/pictures/title.gif")));
+    titleImage->setPicture(QPixmap(pictures::Title));
 
     ImageButtonLook(Immin, ImMin1, ImMin2);
     ImageButtonLook(Imclose, ImClose1, ImClose2);

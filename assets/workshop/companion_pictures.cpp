@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QVector>
 
-#include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ QImage paintBarButton(BarGlyph glyph, BarButtonLook look)
     return image;
 }
 
-} // namespace
-
+// The image buttons: a violet frame round a face with one glyph, normal (up),
+// pressed (down) or grey (disabled).
 QImage paintBarOpenUp()
 {
     return paintBarButton(BarGlyph::Open, BarButtonLook::Up);
@@ -224,3 +224,22 @@ QImage paintFlashIcon()
     painter.drawPolygon(triangle, 3);
     return image;
 }
+
+const PictureRows rows = {
+    {"companions/open_up.png", {14, 12}, Format::Png, paintBarOpenUp, Destination::Resource},
+    {"companions/open_down.png", {14, 12}, Format::Png, paintBarOpenDown, Destination::Resource},
+    {"companions/play_up.png", {14, 12}, Format::Png, paintBarPlayUp, Destination::Resource},
+    {"companions/play_down.png", {14, 12}, Format::Png, paintBarPlayDown, Destination::Resource},
+    {"companions/play_grey.png", {14, 12}, Format::Png, paintBarPlayGrey, Destination::Resource},
+    {"companions/pause_up.png", {14, 12}, Format::Png, paintBarPauseUp, Destination::Resource},
+    {"companions/pause_down.png", {14, 12}, Format::Png, paintBarPauseDown, Destination::Resource},
+    {"companions/pause_grey.png", {14, 12}, Format::Png, paintBarPauseGrey, Destination::Resource},
+    {"companions/exit_up.png", {14, 12}, Format::Png, paintBarExitUp, Destination::Resource},
+    {"companions/exit_down.png", {14, 12}, Format::Png, paintBarExitDown, Destination::Resource},
+    {"quindlef/bar.png", {538, 21}, Format::Png, paintFlashBar, Destination::Resource},
+    {"quindlef/marquee.png", {279, 15}, Format::Png, paintFlashMarquee, Destination::Resource},
+    {"quindlef/logo.gif", {9, 9}, Format::Gif, paintFlashLogo, Destination::Resource},
+    {"quindlef/icon.png", {48, 48}, Format::Png, paintFlashIcon, Destination::Resource},
+};
+
+} // namespace

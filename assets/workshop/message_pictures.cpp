@@ -1,6 +1,7 @@
 // The message windows' backgrounds.
 
 #include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ QImage paintMessagePaper(int width, int height)
     return paintRuledPaper(
         {QSize(width, height), QColor(0xFC, 0xFC, 0xFC), QColor(0xF0, 0xF0, 0xF0), 3, 4});
 }
-
-} // namespace
 
 QImage paintMsgBackground()
 {
@@ -38,3 +37,29 @@ QImage paintMsgpicBackground()
 {
     return paintMessagePaper(415, 275);
 }
+
+const PictureRows rows = {
+    {"msg_background.jpg", {264, 98}, Format::Jpeg, paintMsgBackground, Destination::Resource},
+    {"msgmid_background.jpg",
+     {369, 227},
+     Format::Jpeg,
+     paintMsgmidBackground,
+     Destination::Resource},
+    {"msgmid2_background.jpg",
+     {276, 169},
+     Format::Jpeg,
+     paintMsgmid2Background,
+     Destination::Resource},
+    {"msgbig_background.jpg",
+     {465, 263},
+     Format::Jpeg,
+     paintMsgbigBackground,
+     Destination::Resource},
+    {"msgpic_background.jpg",
+     {415, 275},
+     Format::Jpeg,
+     paintMsgpicBackground,
+     Destination::Resource},
+};
+
+} // namespace

@@ -12,7 +12,7 @@
 #include <QPolygon>
 #include <QRect>
 
-#include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -127,8 +127,6 @@ QImage button(Symbol symbol, Look look)
     return image;
 }
 
-} // namespace
-
 QImage paintMusicOpenUp()
 {
     return button(Symbol::Open, Look::Up);
@@ -227,3 +225,24 @@ QImage paintMusicIcon()
     painter.drawPolygon(QPolygon({QPoint(19, 15), QPoint(34, 12), QPoint(34, 16), QPoint(19, 19)}));
     return image;
 }
+
+const PictureRows rows = {
+    {"quindle/bar.png", {538, 21}, Format::Png, paintMusicBar, Destination::Resource},
+    {"quindle/logo.gif", {11, 11}, Format::Gif, paintMusicLogo, Destination::Resource},
+    {"quindle/icon.png", {48, 48}, Format::Png, paintMusicIcon, Destination::Resource},
+    {"quindle/open_up.png", {14, 12}, Format::Png, paintMusicOpenUp, Destination::Resource},
+    {"quindle/open_down.png", {14, 12}, Format::Png, paintMusicOpenDown, Destination::Resource},
+    {"quindle/play_up.png", {14, 12}, Format::Png, paintMusicPlayUp, Destination::Resource},
+    {"quindle/play_down.png", {14, 12}, Format::Png, paintMusicPlayDown, Destination::Resource},
+    {"quindle/play_grey.png", {14, 12}, Format::Png, paintMusicPlayGrey, Destination::Resource},
+    {"quindle/play_start.png", {14, 12}, Format::Png, paintMusicPlayStart, Destination::Resource},
+    {"quindle/pause_up.png", {14, 12}, Format::Png, paintMusicPauseUp, Destination::Resource},
+    {"quindle/pause_down.png", {14, 12}, Format::Png, paintMusicPauseDown, Destination::Resource},
+    {"quindle/pause_grey.png", {14, 12}, Format::Png, paintMusicPauseGrey, Destination::Resource},
+    {"quindle/exit_up.png", {14, 12}, Format::Png, paintMusicExitUp, Destination::Resource},
+    {"quindle/exit_down.png", {14, 12}, Format::Png, paintMusicExitDown, Destination::Resource},
+    {"quindle/topmost.png", {14, 12}, Format::Png, paintMusicOnTop, Destination::Resource},
+    {"quindle/not_topmost.png", {14, 12}, Format::Png, paintMusicNotOnTop, Destination::Resource},
+};
+
+} // namespace

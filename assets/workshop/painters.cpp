@@ -15,11 +15,3 @@ QImage paintRuledPaper(const RuledPaper& paper)
     painter.drawRect(0, 0, paper.size.width() - 1, paper.size.height() - 1);
     return image;
 }
-
-QImage paintMainBackground()
-{
-    // The menu bar covers rows 8..30; the ruling starts below it so no line
-    // runs through its captions, and keeps the same pitch down to the bottom.
-    return paintRuledPaper(
-        {QSize(534, 360), QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE6, 0xE6), 40, 20});
-}

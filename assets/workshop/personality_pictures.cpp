@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -65,8 +65,9 @@ QPainterPath headPath()
     return path;
 }
 
-} // namespace
-
+// The button face of previous, next and Finish, released (a fine weave of
+// near-white greys) and pressed (white), both in a grey outline with
+// transparent bent corners; and the decoration at the left of both windows.
 QImage paintQuestionnaireFace()
 {
     return paintFace(false);
@@ -136,3 +137,19 @@ QImage paintQuestionnaireSide()
     painter.drawRect(0, 0, width - 1, height - 1);
     return image;
 }
+
+const PictureRows rows = {
+    {"personality/button.png",
+     {49, 19},
+     Format::Png,
+     paintQuestionnaireFace,
+     Destination::Resource},
+    {"personality/button_pressed.png",
+     {49, 19},
+     Format::Png,
+     paintQuestionnaireFacePressed,
+     Destination::Resource},
+    {"personality/ifl.jpg", {88, 263}, Format::Jpeg, paintQuestionnaireSide, Destination::Resource},
+};
+
+} // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <span>
+#include <initializer_list>
+#include <vector>
+
+#include <QSize>
 
 class QImage;
 
@@ -13,11 +16,21 @@ enum class Destination { ProgramFolder, Resource };
 enum class Format { Jpeg, Gif, Png };
 
 struct Picture {
-    Destination destination;
     const char* path; // relative to the program folder, or the resource's name
+    QSize size;       // what the painter paints; the windows are laid out for it
     Format format;
     QImage (*paint)();
+    Destination destination;
 };
 
-// Every picture the programs use, one row each.
-std::span<const Picture> pictureTable();
+// The rows of one painter file. Each assets/workshop/*_pictures.cpp holds one
+// of these at namespace scope and its construction adds the rows to the
+// table, so a topic brings its pictures without touching a shared file.
+class PictureRows {
+public:
+    PictureRows(std::initializer_list<Picture> rows);
+};
+
+// Every picture the programs use, ordered by destination and path so that
+// nothing depends on the order in which the painter files were linked.
+std::vector<Picture> pictureTable();

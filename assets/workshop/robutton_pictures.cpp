@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -68,8 +68,10 @@ QImage paintFace(const Face& face)
     return image;
 }
 
-} // namespace
-
+// The push button's state pictures: a grey border round a near-white face.
+// The disabled one has one transparent pixel at each corner, normal and hover
+// an L of three; the pressed one is opaque, its corners the grey of the
+// button's ground.
 QImage paintPushButtonDisabled()
 {
     return paintFace({Corners::Pixel, QColor(0xC3, 0xC3, 0xC3), QColor(0xFB, 0xF9, 0xF3),
@@ -93,3 +95,12 @@ QImage paintPushButtonPressed()
     return paintFace({Corners::Rounded, QColor(0x7A, 0x7A, 0x7A), QColor(0xDE, 0xDE, 0xDE),
                       QColor(0xEF, 0xEF, 0xEF), QColor(0xD7, 0xD7, 0xD7)});
 }
+
+const PictureRows rows = {
+    {"robutton_0.png", {18, 21}, Format::Png, paintPushButtonDisabled, Destination::Resource},
+    {"robutton_1.png", {18, 21}, Format::Png, paintPushButtonNormal, Destination::Resource},
+    {"robutton_2.png", {18, 21}, Format::Png, paintPushButtonHover, Destination::Resource},
+    {"robutton_3.png", {18, 21}, Format::Png, paintPushButtonPressed, Destination::Resource},
+};
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include "assets/workshop/painters.h"
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -83,7 +84,15 @@ QImage paintTile(bool pressed)
 
 const QColor Glyph(0x70, 0x70, 0x70);
 
-} // namespace
+// The main window's background: the exact size of its client area, white paper
+// with a calm ruling and an outline.
+QImage paintMainBackground()
+{
+    // The menu bar covers rows 8..30; the ruling starts below it so no line
+    // runs through its captions, and keeps the same pitch down to the bottom.
+    return paintRuledPaper(
+        {QSize(534, 360), QColor(0xFF, 0xFF, 0xFF), QColor(0xE6, 0xE6, 0xE6), 40, 20});
+}
 
 QImage paintBuiltInPicture()
 {
@@ -261,3 +270,19 @@ QImage paintTitle()
                      QStringLiteral("Kerrowin"));
     return image;
 }
+
+const PictureRows rows = {
+    {"main_background.jpg", {534, 360}, Format::Jpeg, paintMainBackground, Destination::Resource},
+    {"idef.jpg", {400, 244}, Format::Jpeg, paintBuiltInPicture, Destination::Resource},
+    {"data/sa.rar", {491, 265}, Format::Jpeg, paintAlternativePicture, Destination::ProgramFolder},
+    {"images/heart.jpg", {49, 41}, Format::Jpeg, paintHeart, Destination::ProgramFolder},
+    {"images/flower.jpg", {369, 249}, Format::Jpeg, paintFlower, Destination::ProgramFolder},
+    {"progress_fill.png", {8, 12}, Format::Png, paintProgressFill, Destination::Resource},
+    {"minimise.png", {17, 16}, Format::Png, paintMinimiseNormal, Destination::Resource},
+    {"minimise_pressed.png", {17, 16}, Format::Png, paintMinimisePressed, Destination::Resource},
+    {"close.png", {17, 16}, Format::Png, paintCloseNormal, Destination::Resource},
+    {"close_pressed.png", {17, 16}, Format::Png, paintClosePressed, Destination::Resource},
+    {"title.gif", {92, 21}, Format::Gif, paintTitle, Destination::Resource},
+};
+
+} // namespace

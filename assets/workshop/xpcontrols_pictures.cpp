@@ -1,13 +1,14 @@
-#include "assets/workshop/painters.h"
+// The pictures of the skinned group box, command button and option button.
+// Colours are given as the controls' own 0xBBGGRR values.
 
 #include <algorithm>
 #include <cmath>
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
-// The pictures of the skinned group box, command button and option button.
-// Colours are given as the controls' own 0xBBGGRR values.
+#include "assets/workshop/picturetable.h"
 
 namespace {
 
@@ -175,8 +176,7 @@ QImage unchosenDisabled()
     return paintBullet(kRing13, bgr(0xBBC8CA), bgr(0xFFFFFF), bgr(0xFFFFFF));
 }
 
-} // namespace
-
+// The group box's frame: a thin line with bent corners on a transparent ground.
 QImage paintGroupBoxFrame()
 {
     constexpr int width = 22;
@@ -207,6 +207,8 @@ QImage paintGroupBoxFrame()
     return image;
 }
 
+// The command button's five faces side by side: normal, pressed, disabled,
+// hover, default.
 QImage paintCommandButtonStrip()
 {
     constexpr int cells = 5;
@@ -227,6 +229,7 @@ QImage paintCommandButtonStrip()
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// The option button's bullets on a transparent ground.
 QImage paintOptionUnchosen()
 {
     return unchosenIdle();
@@ -253,3 +256,34 @@ QImage paintOptionChosenDisabled()
     paintDot(image, 5, bgr(0xB5BFC0));
     return image;
 }
+
+const PictureRows rows = {
+    {"xpgroupbox_frame.png", {22, 20}, Format::Png, paintGroupBoxFrame, Destination::Resource},
+    {"xpcmdbutton_strip.png",
+     {90, 21},
+     Format::Png,
+     paintCommandButtonStrip,
+     Destination::Resource},
+    {"xpradiobutton_0.png", {12, 12}, Format::Png, paintOptionUnchosen, Destination::Resource},
+    {"xpradiobutton_1.png", {12, 12}, Format::Png, paintOptionUnchosen, Destination::Resource},
+    {"xpradiobutton_2.png",
+     {12, 12},
+     Format::Png,
+     paintOptionUnchosenPressed,
+     Destination::Resource},
+    {"xpradiobutton_3.png",
+     {13, 13},
+     Format::Png,
+     paintOptionUnchosenDisabled,
+     Destination::Resource},
+    {"xpradiobutton_4.png", {12, 12}, Format::Png, paintOptionChosen, Destination::Resource},
+    {"xpradiobutton_5.png", {12, 12}, Format::Png, paintOptionChosen, Destination::Resource},
+    {"xpradiobutton_6.png", {12, 12}, Format::Png, paintOptionChosen, Destination::Resource},
+    {"xpradiobutton_7.png",
+     {13, 13},
+     Format::Png,
+     paintOptionChosenDisabled,
+     Destination::Resource},
+};
+
+} // namespace

@@ -12,11 +12,11 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/picturepaths.h"
 #include "platform/timer.h"
 
 namespace {
 
-const QString Icon = QStringLiteral(":/pictures/quindlef/icon.png");
 const QString StartCaption =
     QStringLiteral("File Name:The Kerrowin Ver1.25 Flash Player (Kerrowin专用)");
 constexpr std::uint32_t White = 0xFFFFFF;
@@ -24,7 +24,8 @@ constexpr std::uint32_t Purple = 0xC000C0;
 
 AboutDesign aboutDesign()
 {
-    return {QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(), Icon};
+    return {QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(),
+            pictures::FlashIcon};
 }
 
 } // namespace
@@ -34,12 +35,12 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
       makeFlash_(std::move(makeFlash)), about_(aboutDesign())
 {
     setCaption(QStringLiteral("QuindleF"));
-    setWindowIcon(QIcon(Icon));
-    setPicture(QPixmap(QStringLiteral(":/pictures/quindlef/bar.png")));
+    setWindowIcon(QIcon(pictures::FlashIcon));
+    setPicture(QPixmap(pictures::FlashBar));
 
     logo = new Image(this, QStringLiteral("logo"));
     logo->Move(75, 75, 135, 135);
-    logo->setPicture(QPixmap(QStringLiteral(":/pictures/quindlef/logo.gif")));
+    logo->setPicture(QPixmap(pictures::FlashLogo));
 
     Llogo = new Label(this, QStringLiteral("Llogo"));
     Llogo->setDesignFont(fonts::designFont(fonts::ArialNarrow, 8.25, true));
@@ -52,7 +53,7 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Pbox = new PictureBox(this, QStringLiteral("Pbox"));
     Pbox->setBorder(false);
     Pbox->setBackColor(0x380B1E);
-    Pbox->setPicture(QPixmap(QStringLiteral(":/pictures/quindlef/marquee.png")));
+    Pbox->setPicture(QPixmap(pictures::FlashMarquee));
     Pbox->Move(3840, 30, 3055, 255);
 
     Lname = new Label(Pbox, QStringLiteral("Lname"));
@@ -68,17 +69,16 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 75, QStringLiteral("暂停"));
     exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 75, QStringLiteral("退出"));
 
-    const QString pictures = QStringLiteral(":/pictures/companions/");
-    openup = addPictureHolder(this, QStringLiteral("openup"), pictures + "open_up.png", 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures + "open_down.png", 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), pictures + "play_up.png", 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures + "play_down.png", 3);
-    noplay = addPictureHolder(this, QStringLiteral("noplay"), pictures + "play_grey.png", 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures + "pause_up.png", 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures + "pause_down.png", 6);
-    nopause = addPictureHolder(this, QStringLiteral("nopause"), pictures + "pause_grey.png", 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures + "exit_up.png", 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures + "exit_down.png", 9);
+    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::BarOpenUp, 0);
+    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::BarOpenDown, 1);
+    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::BarPlayUp, 2);
+    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::BarPlayDown, 3);
+    noplay = addPictureHolder(this, QStringLiteral("noplay"), pictures::BarPlayGrey, 4);
+    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::BarPauseUp, 5);
+    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::BarPauseDown, 6);
+    nopause = addPictureHolder(this, QStringLiteral("nopause"), pictures::BarPauseGrey, 7);
+    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::BarExitUp, 8);
+    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::BarExitDown, 9);
 
     // Running from the start: the start caption scrolls from the first tick.
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 150);

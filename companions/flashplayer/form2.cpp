@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {
@@ -25,7 +26,7 @@ Form2::Form2(const FlashControlMaker& makeFlash)
     : Form(QStringLiteral("Form2"), 6210, 4005, BorderStyle::Sizable)
 {
     setCaption(QStringLiteral("QUINDLEF"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/quindlef/icon.png")));
+    setWindowIcon(QIcon(pictures::FlashIcon));
     setAttribute(Qt::WA_DeleteOnClose);
     ShockwaveFlash1 = makeFlash(this, QStringLiteral("ShockwaveFlash1"), ShockwaveFlash1Design);
     Form_Resize();

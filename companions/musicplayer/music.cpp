@@ -9,18 +9,18 @@
 #include "companions/musicplayer/timetext.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/picturepaths.h"
 #include "platform/topmost.h"
 
 namespace {
 
-const QString Pictures = QStringLiteral(":/pictures/quindle/");
 constexpr std::uint32_t HighlightText = 0x8000000E;
 constexpr int StatusInterval = 1000;
 
 AboutDesign aboutDesign()
 {
     return {QStringLiteral("QUINDLE"), QStringLiteral("Image1"), 4560, abouttexts::Quindle(),
-            Pictures + QStringLiteral("icon.png")};
+            pictures::MusicIcon};
 }
 
 Label* addLabel(QWidget* bar, const QString& name, float left, float width, const QString& caption)
@@ -34,26 +34,21 @@ Label* addLabel(QWidget* bar, const QString& name, float left, float width, cons
     return label;
 }
 
-QPixmap picture(const char* name)
-{
-    return QPixmap(Pictures + QString::fromLatin1(name));
-}
-
 } // namespace
 
 Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl> media)
     : BarForm(QStringLiteral("music")), MMControl1(std::move(media)),
       CommonDialog1(std::move(dialog)), about_(aboutDesign())
 {
-    setWindowIcon(QIcon(Pictures + QStringLiteral("icon.png")));
-    setPicture(picture("bar.png"));
+    setWindowIcon(QIcon(pictures::MusicIcon));
+    setPicture(QPixmap(pictures::MusicBar));
     // The program ends with its last window. Qt passes over tool windows
     // when it looks for that one; the bar and the about box must count.
     setAttribute(Qt::WA_QuitOnClose);
 
     logo = new Image(this, QStringLiteral("logo"));
     logo->Move(80, 75, 165, 165);
-    logo->setPicture(picture("logo.gif"));
+    logo->setPicture(QPixmap(pictures::MusicLogo));
 
     Label3 = addLabel(this, QStringLiteral("Label3"), 480, 1980,
                       QStringLiteral("Quindle Mp3 Player DEMO"));
@@ -62,9 +57,9 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
 
     // The two halves of the switch lie on one spot; one shows at a time.
     topm = addImageButton(this, QStringLiteral("topm"), 6840, 45, QStringLiteral("不在最前"));
-    topm->setPicture(picture("topmost.png"));
+    topm->setPicture(QPixmap(pictures::MusicOnTop));
     topn = addImageButton(this, QStringLiteral("topn"), 6840, 45, QStringLiteral("窗口最前"));
-    topn->setPicture(picture("not_topmost.png"));
+    topn->setPicture(QPixmap(pictures::MusicNotOnTop));
     topn->hide();
 
     openm = addImageButton(this, QStringLiteral("openm"), 7080, 40, QStringLiteral("打开文件"));
@@ -72,20 +67,20 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
     pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 40, QStringLiteral("暂停"));
     exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 40, QStringLiteral("退出"));
 
-    openup = addPictureHolder(this, QStringLiteral("openup"), Pictures + "open_up.png", 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), Pictures + "open_down.png", 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), Pictures + "play_up.png", 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), Pictures + "play_down.png", 3);
-    unplay = addPictureHolder(this, QStringLiteral("unplay"), Pictures + "play_grey.png", 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), Pictures + "pause_up.png", 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), Pictures + "pause_down.png", 6);
-    unpause = addPictureHolder(this, QStringLiteral("unpause"), Pictures + "pause_grey.png", 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), Pictures + "exit_up.png", 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), Pictures + "exit_down.png", 9);
+    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::MusicOpenUp, 0);
+    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::MusicOpenDown, 1);
+    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::MusicPlayUp, 2);
+    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::MusicPlayDown, 3);
+    unplay = addPictureHolder(this, QStringLiteral("unplay"), pictures::MusicPlayGrey, 4);
+    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::MusicPauseUp, 5);
+    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::MusicPauseDown, 6);
+    unpause = addPictureHolder(this, QStringLiteral("unpause"), pictures::MusicPauseGrey, 7);
+    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::MusicExitUp, 8);
+    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::MusicExitDown, 9);
 
     // Nothing is open yet: play wears a light-grey picture of its own.
     showHolder(*openm, *openup);
-    playm->setPicture(picture("play_start.png"));
+    playm->setPicture(QPixmap(pictures::MusicPlayStart));
     playm->setEnabled(false);
     setButton(*pausem, *unpause, false);
     showHolder(*exitm, *exitup);

@@ -7,13 +7,14 @@
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
 #include "platform/mmcontrol.h"
+#include "platform/picturepaths.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
     // The video window carries the program's icon too.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quindle/icon.png")));
+    QApplication::setWindowIcon(QIcon(pictures::MusicIcon));
 
     // The program ends when its last window closes: the bar on exit, or an
     // about box left open after it.

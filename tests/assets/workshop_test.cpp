@@ -1,10 +1,18 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include "assets/workshop/painters.h"
 #include "assets/workshop/picturetable.h"
 
 namespace {
@@ -17,22 +25,74 @@ QString deliveredPath(const Picture& picture)
                : QDir(QStringLiteral(KERROWIN_PROGRAM_FOLDER)).filePath(path);
 }
 
-// The build must have painted every row into the place the programs read it from.
+QByteArray formatName(Format format)
+{
+    switch (format) {
+    case Format::Jpeg:
+        return "jpeg";
+    case Format::Gif:
+        return "gif";
+    case Format::Png:
+        return "png";
+    }
+    return {};
+}
+
+const Picture& row(std::string_view path)
+{
+    static const std::vector<Picture> table = pictureTable();
+    const auto found = std::ranges::find(table, path, &Picture::path);
+    if (found == table.end())
+        throw std::invalid_argument("no picture row " + std::string(path));
+    return *found;
+}
+
+// Every painter file's rows reach the table: the rows are gathered from files
+// nothing else refers to, which a linker is free to leave out.
+TEST(PictureTable, HoldsTheRowsOfEveryPainterFile)
+{
+    for (const char* path :
+         {"main_background.jpg", "images/heart.jpg", "robutton_0.png", "msg_background.jpg",
+          "xpgroupbox_frame.png", "personality/ifl.jpg", "quindlef/bar.png", "quindle/bar.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_NO_THROW(row(path));
+    }
+}
+
+// Painter files are written apart; two rows of one name would overwrite each
+// other's file and leave one window showing the other's picture.
+TEST(PictureTable, NamesEachFileOnce)
+{
+    std::vector<std::pair<Destination, std::string_view>> names;
+    for (const Picture& picture : pictureTable())
+        names.emplace_back(picture.destination, picture.path);
+    std::ranges::sort(names);
+    const auto twice = std::ranges::adjacent_find(names);
+    EXPECT_EQ(twice, names.end()) << "named twice: " << twice->second;
+}
+
+// The build must have painted every row, at its declared size and in its
+// declared format, into the place the programs read it from.
 TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
 {
     for (const Picture& picture : pictureTable()) {
         SCOPED_TRACE(picture.path);
         const QImage painted = picture.paint();
         ASSERT_FALSE(painted.isNull());
-        const QImage delivered(deliveredPath(picture));
+        EXPECT_EQ(painted.size(), picture.size);
+        QImageReader reader(deliveredPath(picture));
+        // A program-folder file's name need not tell its format.
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), formatName(picture.format));
+        const QImage delivered = reader.read();
         ASSERT_FALSE(delivered.isNull());
-        EXPECT_EQ(delivered.size(), painted.size());
+        EXPECT_EQ(delivered.size(), picture.size);
     }
 }
 
 TEST(PictureWorkshop, MainBackgroundIsRuledPaperInAnOutline)
 {
-    const QImage painted = paintMainBackground();
+    const QImage painted = row("main_background.jpg").paint();
     ASSERT_EQ(painted.size(), QSize(534, 360));
     const QImage delivered(QStringLiteral(":/pictures/main_background.jpg"));
     ASSERT_EQ(delivered.size(), painted.size());

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// Where the windows find their pictures, every one named once here. The
+// workshop (assets/workshop/*_pictures.cpp) paints them at build time;
+// tests/assets/picturepaths_test.cpp checks that the build delivers each name
+// of the two lists at the end, so a new name belongs in its list too.
+namespace pictures {
+
+// Resources compiled into the programs.
+
+// The push button's looks, by look: disabled, normal, hover, pressed.
+inline constexpr QLatin1StringView RoButton[] = {
+    QLatin1StringView(":/pictures/robutton_0.png"),
+    QLatin1StringView(":/pictures/robutton_1.png"),
+    QLatin1StringView(":/pictures/robutton_2.png"),
+    QLatin1StringView(":/pictures/robutton_3.png"),
+};
+inline constexpr QLatin1StringView XpGroupBoxFrame(":/pictures/xpgroupbox_frame.png");
+inline constexpr QLatin1StringView XpCmdButtonStrip(":/pictures/xpcmdbutton_strip.png");
+// The option button's bullets, by the index of the image that shows each.
+inline constexpr QLatin1StringView XpRadioButton[] = {
+    QLatin1StringView(":/pictures/xpradiobutton_0.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_1.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_2.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_3.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_4.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_5.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_6.png"),
+    QLatin1StringView(":/pictures/xpradiobutton_7.png"),
+};
+
+inline constexpr QLatin1StringView MainBackground(":/pictures/main_background.jpg");
+inline constexpr QLatin1StringView BuiltInPicture(":/pictures/idef.jpg");
+inline constexpr QLatin1StringView ProgressFill(":/pictures/progress_fill.png");
+inline constexpr QLatin1StringView Minimise(":/pictures/minimise.png");
+inline constexpr QLatin1StringView MinimisePressed(":/pictures/minimise_pressed.png");
+inline constexpr QLatin1StringView Close(":/pictures/close.png");
+inline constexpr QLatin1StringView ClosePressed(":/pictures/close_pressed.png");
+inline constexpr QLatin1StringView Title(":/pictures/title.gif");
+inline constexpr QLatin1StringView MsgBackground(":/pictures/msg_background.jpg");
+inline constexpr QLatin1StringView MsgmidBackground(":/pictures/msgmid_background.jpg");
+inline constexpr QLatin1StringView Msgmid2Background(":/pictures/msgmid2_background.jpg");
+inline constexpr QLatin1StringView MsgbigBackground(":/pictures/msgbig_background.jpg");
+inline constexpr QLatin1StringView MsgpicBackground(":/pictures/msgpic_background.jpg");
+
+inline constexpr QLatin1StringView QuestionnaireFace(":/pictures/personality/button.png");
+inline constexpr QLatin1StringView
+    QuestionnaireFacePressed(":/pictures/personality/button_pressed.png");
+inline constexpr QLatin1StringView QuestionnaireSide(":/pictures/personality/ifl.jpg");
+
+// QuindleF's bar.
+inline constexpr QLatin1StringView FlashBar(":/pictures/quindlef/bar.png");
+inline constexpr QLatin1StringView FlashMarquee(":/pictures/quindlef/marquee.png");
+inline constexpr QLatin1StringView FlashLogo(":/pictures/quindlef/logo.gif");
+inline constexpr QLatin1StringView FlashIcon(":/pictures/quindlef/icon.png");
+inline constexpr QLatin1StringView BarOpenUp(":/pictures/companions/open_up.png");
+inline constexpr QLatin1StringView BarOpenDown(":/pictures/companions/open_down.png");
+inline constexpr QLatin1StringView BarPlayUp(":/pictures/companions/play_up.png");
+inline constexpr QLatin1StringView BarPlayDown(":/pictures/companions/play_down.png");
+inline constexpr QLatin1StringView BarPlayGrey(":/pictures/companions/play_grey.png");
+inline constexpr QLatin1StringView BarPauseUp(":/pictures/companions/pause_up.png");
+inline constexpr QLatin1StringView BarPauseDown(":/pictures/companions/pause_down.png");
+inline constexpr QLatin1StringView BarPauseGrey(":/pictures/companions/pause_grey.png");
+inline constexpr QLatin1StringView BarExitUp(":/pictures/companions/exit_up.png");
+inline constexpr QLatin1StringView BarExitDown(":/pictures/companions/exit_down.png");
+
+// quindle's bar.
+inline constexpr QLatin1StringView MusicBar(":/pictures/quindle/bar.png");
+inline constexpr QLatin1StringView MusicLogo(":/pictures/quindle/logo.gif");
+inline constexpr QLatin1StringView MusicIcon(":/pictures/quindle/icon.png");
+inline constexpr QLatin1StringView MusicOpenUp(":/pictures/quindle/open_up.png");
+inline constexpr QLatin1StringView MusicOpenDown(":/pictures/quindle/open_down.png");
+inline constexpr QLatin1StringView MusicPlayUp(":/pictures/quindle/play_up.png");
+inline constexpr QLatin1StringView MusicPlayDown(":/pictures/quindle/play_down.png");
+inline constexpr QLatin1StringView MusicPlayGrey(":/pictures/quindle/play_grey.png");
+inline constexpr QLatin1StringView MusicPlayStart(":/pictures/quindle/play_start.png");
+inline constexpr QLatin1StringView MusicPauseUp(":/pictures/quindle/pause_up.png");
+inline constexpr QLatin1StringView MusicPauseDown(":/pictures/quindle/pause_down.png");
+inline constexpr QLatin1StringView MusicPauseGrey(":/pictures/quindle/pause_grey.png");
+inline constexpr QLatin1StringView MusicExitUp(":/pictures/quindle/exit_up.png");
+inline constexpr QLatin1StringView MusicExitDown(":/pictures/quindle/exit_down.png");
+inline constexpr QLatin1StringView MusicOnTop(":/pictures/quindle/topmost.png");
+inline constexpr QLatin1StringView MusicNotOnTop(":/pictures/quindle/not_topmost.png");
+
+// Files of the program folder, read at run time, relative to the folder.
+
+inline constexpr QLatin1StringView AlternativePicture("/data/sa.rar");
+inline constexpr QLatin1StringView Heart("/images/heart.jpg");
+inline constexpr QLatin1StringView Flower("/images/flower.jpg");
+
+// Every name above, by where it is found.
+inline constexpr QLatin1StringView Resources[] = {
+    RoButton[0],
+    RoButton[1],
+    RoButton[2],
+    RoButton[3],
+    XpGroupBoxFrame,
+    XpCmdButtonStrip,
+    XpRadioButton[0],
+    XpRadioButton[1],
+    XpRadioButton[2],
+    XpRadioButton[3],
+    XpRadioButton[4],
+    XpRadioButton[5],
+    XpRadioButton[6],
+    XpRadioButton[7],
+    MainBackground,
+    BuiltInPicture,
+    ProgressFill,
+    Minimise,
+    MinimisePressed,
+    Close,
+    ClosePressed,
+    Title,
+    MsgBackground,
+    MsgmidBackground,
+    Msgmid2Background,
+    MsgbigBackground,
+    MsgpicBackground,
+    QuestionnaireFace,
+    QuestionnaireFacePressed,
+    QuestionnaireSide,
+    FlashBar,
+    FlashMarquee,
+    FlashLogo,
+    FlashIcon,
+    BarOpenUp,
+    BarOpenDown,
+    BarPlayUp,
+    BarPlayDown,
+    BarPlayGrey,
+    BarPauseUp,
+    BarPauseDown,
+    BarPauseGrey,
+    BarExitUp,
+    BarExitDown,
+    MusicBar,
+    MusicLogo,
+    MusicIcon,
+    MusicOpenUp,
+    MusicOpenDown,
+    MusicPlayUp,
+    MusicPlayDown,
+    MusicPlayGrey,
+    MusicPlayStart,
+    MusicPauseUp,
+    MusicPauseDown,
+    MusicPauseGrey,
+    MusicExitUp,
+    MusicExitDown,
+    MusicOnTop,
+    MusicNotOnTop,
+};
+inline constexpr QLatin1StringView ProgramFolderFiles[] = {AlternativePicture, Heart, Flower};
+
+} // namespace pictures
