@@ -23,24 +23,21 @@ using questionnaires::ReleasedCaption;
 
 constexpr std::uint32_t White = 0xFFFFFF;
 
-Image* face(QWidget* parent, const QString& name, const QuestionnaireWindow::Place& place,
+Image* face(QWidget* parent, const QString& name, const design::Place& place,
             const QString& picture)
 {
-    auto* image = new Image(parent, name);
-    image->Move(place.left, place.top, place.width, place.height);
-    image->setPicture(QPixmap(picture));
-    return image;
+    return design::image(parent, {.name = name, .place = place, .picture = picture});
 }
 
+// A face's caption sits 120 twips in and 60 down.
 Label* caption(QWidget* parent, const QString& name, const QString& text, std::uint32_t colour,
-               const QuestionnaireWindow::Place& face)
+               const design::Place& face)
 {
-    auto* label = new Label(parent, name);
-    label->setCaption(text);
-    label->setBackStyle(Label::BackStyle::Transparent);
-    label->setForeColor(colour);
-    label->Move(face.left + 120, face.top + 60, 600, 255);
-    return label;
+    return design::label(parent, {.name = name,
+                                  .place = {face.left + 120, face.top + 60, 600, 255},
+                                  .caption = text,
+                                  .fore = colour,
+                                  .transparent = true});
 }
 
 const QString NormalFace = pictures::QuestionnaireFace;
@@ -58,7 +55,7 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     Frame8 = new Frame(groupBox, QStringLiteral("Frame8"));
     Frame8->setCaption(layout.frame8Caption);
     Frame8->setBackColor(layout.frame8Back);
-    Frame8->Move(layout.frame8.left, layout.frame8.top, layout.frame8.width, layout.frame8.height);
+    design::place(Frame8, layout.frame8);
 
     Imlast = face(groupBox, QStringLiteral("Imlast"), layout.faces[0], NormalFace);
     Imnext = face(groupBox, QStringLiteral("Imnext"), layout.faces[1], NormalFace);
@@ -74,16 +71,20 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     label2->hide();
 
     // The two looks the faces take while pressed and released, kept out of sight.
-    Imnumdown = face(groupBox, QStringLiteral("Imnumdown"), {600, 3960, 735, 285}, PressedFace);
-    Imnumdown->hide();
-    Imnum1 = face(groupBox, QStringLiteral("Imnum1"), {1680, 3960, 735, 285}, NormalFace);
-    Imnum1->hide();
+    Imnumdown = design::image(groupBox, {.name = QStringLiteral("Imnumdown"),
+                                         .place = {600, 3960, 735, 285},
+                                         .picture = PressedFace,
+                                         .visible = false});
+    Imnum1 = design::image(groupBox, {.name = QStringLiteral("Imnum1"),
+                                      .place = {1680, 3960, 735, 285},
+                                      .picture = NormalFace,
+                                      .visible = false});
 
-    Label3 = new Label(groupBox, QStringLiteral("Label3"));
-    Label3->setCaption(layout.label3Caption);
-    Label3->setBackStyle(Label::BackStyle::Transparent);
-    Label3->setForeColor(layout.label3Fore);
-    Label3->Move(layout.label3.left, layout.label3.top, layout.label3.width, layout.label3.height);
+    Label3 = design::label(groupBox, {.name = QStringLiteral("Label3"),
+                                      .place = layout.label3,
+                                      .caption = layout.label3Caption,
+                                      .fore = layout.label3Fore,
+                                      .transparent = true});
 
     // A face and its caption act as one button.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
@@ -109,24 +110,15 @@ Label* QuestionnaireWindow::questionLabel(QWidget* parent, const QString& name,
                                           const QString& caption, const Place& place,
                                           const QFont& font)
 {
-    auto* label = new Label(parent, name);
-    label->setDesignFont(font);
-    label->setCaption(caption);
-    label->setBackColor(White);
-    label->Move(place.left, place.top, place.width, place.height);
-    return label;
+    return design::label(
+        parent, {.name = name, .place = place, .caption = caption, .back = White, .font = font});
 }
 
 xpradiobutton* QuestionnaireWindow::option(QWidget* parent, const QString& name,
                                            const QString& caption, const Place& place)
 {
-    auto* button = new xpradiobutton(parent, name);
-    button->ReadProperties(PropertyBag{{QStringLiteral("Caption"), caption},
-                                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
-                                       {QStringLiteral("BackColor"), White}},
-                           DesignHost::of(*button));
-    button->Move(place.left, place.top, place.width, place.height);
-    return button;
+    return design::option(parent,
+                          {.name = name, .place = place, .caption = caption, .back = White});
 }
 
 void QuestionnaireWindow::attachQuestion(Label* number, std::vector<xpradiobutton*> options)

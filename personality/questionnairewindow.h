@@ -6,6 +6,7 @@
 
 #include "questionnaires/presslook.h"
 #include "questionnaires/questionnaire.h"
+#include "shell/designkit.h"
 #include "shell/topicwindow.h"
 
 class Frame;
@@ -23,9 +24,7 @@ class QuestionnaireWindow : public TopicWindow {
     Q_OBJECT
 
 public:
-    struct Place {
-        float left, top, width, height;
-    };
+    using Place = design::Place;
     // The window's own design of the shared controls, all in the group box.
     struct Layout {
         Place ifl;

@@ -30,12 +30,12 @@ const std::array<Entry, EntryCount>& entries()
 const std::array<Panel, PanelCount>& panels()
 {
     static const std::array<Panel, PanelCount> table = {{
-        {QStringLiteral("基础"), 2535, 1215},
-        {QStringLiteral("星座"), 3495, 1215},
-        {QStringLiteral("血型"), 3375, 1575},
-        {QStringLiteral("气质"), 2535, 855},
-        {QStringLiteral("色彩"), 2655, 1575},
-        {QStringLiteral("娱乐"), 2535, 855},
+        {QStringLiteral("ROButton1"), QStringLiteral("基础"), QStringLiteral("Frame1"), 2535, 1215},
+        {QStringLiteral("ROButton2"), QStringLiteral("星座"), QStringLiteral("Frame2"), 3495, 1215},
+        {QStringLiteral("ROButton3"), QStringLiteral("血型"), QStringLiteral("Frame3"), 3375, 1575},
+        {QStringLiteral("ROButton4"), QStringLiteral("气质"), QStringLiteral("Frame4"), 2535, 855},
+        {QStringLiteral("ROButton5"), QStringLiteral("色彩"), QStringLiteral("Frame5"), 2655, 1575},
+        {QStringLiteral("ROButton6"), QStringLiteral("娱乐"), QStringLiteral("Frame6"), 2535, 855},
     }};
     return table;
 }

@@ -21,8 +21,11 @@ struct Entry {
     float width;     // twips
 };
 
+// A drop panel and the menu-bar button that opens it, by their design names.
 struct Panel {
-    QString buttonCaption; // the menu-bar button that opens it
+    QString button;
+    QString buttonCaption;
+    QString frame;
     float width;
     float height;
 };

@@ -5,10 +5,10 @@
 
 Msgbig::Msgbig(WindowRegistry& registry)
     : MessageWindow(registry, design(QStringLiteral("msgbig"))),
-      viewer(makeScrollPanel(this, {QStringLiteral("Picture1"), 240, 360, 6435, 2940},
-                             {QStringLiteral("pp2"), 0, 0, 6090, 2940},
-                             {QStringLiteral("La2"), 0, 0, 6090, 2940},
-                             {QStringLiteral("VScroll2"), 6120, 0, 255, 2895}))
+      viewer(makeScrollPanel(this, {QStringLiteral("Picture1"), {240, 360, 6435, 2940}},
+                             {QStringLiteral("pp2"), {0, 0, 6090, 2940}},
+                             {QStringLiteral("La2"), {0, 0, 6090, 2940}},
+                             {QStringLiteral("VScroll2"), {6120, 0, 255, 2895}}))
 {
     Picture1 = viewer.viewport;
     pp2 = viewer.content;

@@ -13,10 +13,10 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr float BarRightMargin = 15;
 constexpr float BarBottomMargin = 37;
 
-void put(Control* control, const ScrollPanelPlace& place)
+void put(Control* control, const design::Named& named)
 {
-    control->setObjectName(place.name);
-    control->Move(place.left, place.top, place.width, place.height);
+    control->setObjectName(named.name);
+    design::place(control, named.place);
 }
 
 } // namespace
@@ -49,9 +49,9 @@ void ScrollPanel::ScrollToValue()
     content->setTop(scrolledTop(viewport->Height(), content->Height(), bar->ScrollValue()));
 }
 
-ScrollPanel makeScrollPanel(QWidget* container, const ScrollPanelPlace& viewport,
-                            const ScrollPanelPlace& content, const ScrollPanelPlace& text,
-                            const ScrollPanelPlace& bar)
+ScrollPanel makeScrollPanel(QWidget* container, const design::Named& viewport,
+                            const design::Named& content, const design::Named& text,
+                            const design::Named& bar)
 {
     ScrollPanel panel;
     panel.viewport = new PictureBox(container);

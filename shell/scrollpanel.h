@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "shell/designkit.h"
+
 class PictureBox;
 class QWidget;
 class TextBox;
@@ -27,25 +29,16 @@ struct ScrollPanel {
     void ScrollToValue();
 };
 
-// One control of a viewer as its window design places it: its name and its
-// Left, Top, Width and Height in twips, the viewport's within the container and
-// the others' within the viewport (the text's within the content).
-struct ScrollPanelPlace {
-    QString name;
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-};
-
-// Builds a viewer's four controls in the container as every viewer has them: a
+// Builds a viewer's four controls in the container as every viewer has them,
+// each by its design name and place (the viewport's within the container, the
+// content's and the bar's within the viewport, the text's within the content): a
 // white viewport without border; in it a white content panel without border
 // that takes no input, and the bar; in the content a white multi-line text
 // without border in 宋体 9 pt that is no tab stop. Other colours are the
 // caller's to set.
-ScrollPanel makeScrollPanel(QWidget* container, const ScrollPanelPlace& viewport,
-                            const ScrollPanelPlace& content, const ScrollPanelPlace& text,
-                            const ScrollPanelPlace& bar);
+ScrollPanel makeScrollPanel(QWidget* container, const design::Named& viewport,
+                            const design::Named& content, const design::Named& text,
+                            const design::Named& bar);
 
 // The thumb share as the bar takes it: viewport / content x 100 in single
 // precision, as text with at most seven significant digits; empty for a

@@ -16,6 +16,7 @@
 #include "platform/smartnetxpbutton.h"
 #include "platform/timer.h"
 #include "platform/windowdrag.h"
+#include "shell/designkit.h"
 #include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/windowregistry.h"
@@ -24,16 +25,6 @@ namespace {
 
 // The panels lie below the client area until they are opened.
 constexpr float PanelParkingTop = 6120;
-
-Image* holderImage(QWidget* window, const QString& name, float left, float top,
-                   const QString& picture)
-{
-    auto* image = new Image(window, name);
-    image->setPicture(QPixmap(picture));
-    image->Move(left, top);
-    image->hide();
-    return image;
-}
 
 } // namespace
 
@@ -45,40 +36,48 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     // the screen; afterwards each keeps wherever the user moved it.
     centerOnScreen();
 
-    ImMin1 = holderImage(this, QStringLiteral("ImMin1"), 6000, 5640, pictures::Minimise);
-    ImMin2 = holderImage(this, QStringLiteral("ImMin2"), 6240, 5640, pictures::MinimisePressed);
-    ImClose1 = holderImage(this, QStringLiteral("ImClose1"), 6000, 5880, pictures::Close);
-    ImClose2 = holderImage(this, QStringLiteral("ImClose2"), 6240, 5880, pictures::ClosePressed);
-
-    Immin = new Image(this, QStringLiteral("Immin"));
-    Immin->Move(7320, 120, 255, 240);
-    Immin->setPicture(ImMin1->Picture());
-    Imclose = new Image(this, QStringLiteral("Imclose"));
-    Imclose->Move(7680, 120, 255, 240);
-    Imclose->setPicture(ImClose1->Picture());
-    titleImage = new Image(this, setup.titleImage);
-    titleImage->Move(6600, 5040, 1380, 315);
-    titleImage->setPicture(QPixmap(pictures::Title));
+    // The looks of the two image buttons wait in hidden holders below the
+    // client area.
+    const struct {
+        Image* WindowChrome::*member;
+        design::ImageRow row;
+    } images[] = {
+        {&WindowChrome::ImMin1, {"ImMin1", {6000, 5640}, pictures::Minimise, false}},
+        {&WindowChrome::ImMin2, {"ImMin2", {6240, 5640}, pictures::MinimisePressed, false}},
+        {&WindowChrome::ImClose1, {"ImClose1", {6000, 5880}, pictures::Close, false}},
+        {&WindowChrome::ImClose2, {"ImClose2", {6240, 5880}, pictures::ClosePressed, false}},
+        {&WindowChrome::Immin, {"Immin", {7320, 120, 255, 240}, pictures::Minimise}},
+        {&WindowChrome::Imclose, {"Imclose", {7680, 120, 255, 240}, pictures::Close}},
+        {&WindowChrome::titleImage, {setup.titleImage, {6600, 5040, 1380, 315}, pictures::Title}},
+    };
+    for (const auto& [member, row] : images)
+        this->*member = design::image(this, row);
 
     ImageButtonLook(Immin, ImMin1, ImMin2);
     ImageButtonLook(Imclose, ImClose1, ImClose2);
+    // Immin_Click
     connect(Immin, &Control::Click, this, [this] { showMinimized(); });
+    // Imclose_Click
     connect(Imclose, &Control::Click, this, &WindowChrome::RequestExit);
+    // Form_MouseDown, Image1_MouseDown (Imlogo_MouseDown in the main window)
     connect(titleImage, &Control::MouseDown, this,
             [this](int button, int, float, float) { DragWindow(button); });
     connect(this, &Control::MouseDown, this,
             [this](int button, int, float, float) { DragWindow(button); });
     closeMenusOnHover(this);
 
+    // The menu bar, ROButton1 to ROButton6: ROButton1_Click, ROButton1_MouseDown ...
+    // ShowDropPanel; ROButton1_MouseMove ... HideOtherPanels.
     for (int k = 0; k < 6; ++k) {
-        auto* button = new ROButton(this, QStringLiteral("ROButton%1").arg(k + 1));
+        const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
+        auto* button = new ROButton(this, shape.button);
         // Only the first and the last button store a fore colour of their own.
-        PropertyBag design{{QStringLiteral("caption"), menu::panels()[k].buttonCaption},
+        PropertyBag stored{{QStringLiteral("caption"), shape.buttonCaption},
                            {QStringLiteral("Font"), song9},
                            {QStringLiteral("Enabled"), true}};
         if (k == 0 || k == 5)
-            design.WriteProperty(QStringLiteral("ForeColor"), 0u, 0x80000012u);
-        button->ReadProperties(design, DesignHost::of(*button));
+            stored.WriteProperty(QStringLiteral("ForeColor"), 0u, 0x80000012u);
+        button->ReadProperties(stored, DesignHost::of(*button));
         button->Move(240.0f + 720.0f * static_cast<float>(k), 120, 615, k == 0 ? 320 : 315);
         connect(button, &Control::Click, this, [this, k] { ShowDropPanel(k + 1); });
         connect(button, &Control::MouseDown, this,
@@ -89,12 +88,14 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     }
 
     xpcmdbutton2 = bottomButton(QStringLiteral("xpcmdbutton2"), setup.exitCaption, 5520);
+    // xpcmdbutton2_Click
     connect(xpcmdbutton2, &Control::Click, this, &WindowChrome::RequestExit);
 
+    // The drop panels, Frame1 to Frame6.
     for (int k = 0; k < 6; ++k) {
-        auto* panel = new Frame(this, QStringLiteral("Frame%1").arg(k + 1));
-        panel->setBackColor(0x80000009);
         const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
+        auto* panel = new Frame(this, shape.frame);
+        panel->setBackColor(0x80000009);
         panel->Move(240.0f + 720.0f * static_cast<float>(k), PanelParkingTop, shape.width,
                     shape.height);
         panel->hide();

@@ -86,7 +86,7 @@ TEST_P(TheoryPages, LoadBuildsTheArticleAndFitsTheBarToIt)
     EXPECT_FLOAT_EQ(v.content->Top(), 0);
     EXPECT_FALSE(v.text->isEnabled());
     // Each control goes by its design name.
-    for (const ScrollPanelPlace* place :
+    for (const design::Named* place :
          {&w->design().viewport, &w->design().content, &w->design().text, &w->design().bar})
         EXPECT_NE(w->findChild<Control*>(place->name), nullptr) << place->name.toStdString();
 }

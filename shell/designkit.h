@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QFont>
+#include <QString>
+
+class Control;
+class Image;
+class Label;
+class QWidget;
+class xpradiobutton;
+
+// Making a window's controls from its design. A window lists its controls as
+// rows in design order, a family of controls (the sign labels, the flowers,
+// the grid cells) as one table, and builds each row with one call here:
+//
+//     Llast = design::label(groupBox, {.name = "Llast", .place = {6000, 3300, 600, 255},
+//                                      .caption = "上一题", .transparent = true});
+//
+// What a row leaves out keeps the control's own default.
+namespace design {
+
+// Where a control lies in its container, in twips.
+struct Place {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// A control known only by its name and place (a viewer's parts, a panel).
+struct Named {
+    QString name{};
+    Place place{};
+};
+
+void place(Control* control, const Place& place);
+
+struct LabelRow {
+    QString name{};
+    Place place{};
+    QString caption{};
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{};
+    bool transparent = false;
+    std::optional<QFont> font{};
+    bool visible = true;
+};
+Label* label(QWidget* parent, const LabelRow& row);
+
+struct ImageRow {
+    QString name{};
+    Place place{};
+    QString picture{}; // a resource; empty for an image that starts without one
+    bool visible = true;
+};
+Image* image(QWidget* parent, const ImageRow& row);
+
+// An option button in 宋体 9 pt, as every option of the program is.
+struct OptionRow {
+    QString name{};
+    Place place{};
+    QString caption{};
+    std::uint32_t back{};
+};
+xpradiobutton* option(QWidget* parent, const OptionRow& row);
+
+} // namespace design
