@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/regularfile.h"
+
 namespace records {
 
 namespace {
@@ -42,18 +44,21 @@ QByteArray decimal(int value)
     return QByteArray(buffer, result.ptr - buffer);
 }
 
-// The first line, when the file starts with a well-formed record line: printable
-// ASCII ended by CR LF within the read limit.
+// The first line, when the file starts with a well-formed record line:
+// printable ASCII within the read limit, ended by CR LF, a lone CR or LF, or
+// the end of the file. An empty file holds no line.
 std::optional<QByteArray> firstLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray head = file.read(kReadLimit);
-    const qsizetype end = head.indexOf("\r\n");
-    if (end < 0)
+    QByteArray line = file.read(kReadLimit);
+    const auto lineEnd =
+        std::find_if(line.cbegin(), line.cend(), [](char c) { return c == '\r' || c == '\n'; });
+    if (lineEnd != line.cend())
+        line.truncate(lineEnd - line.cbegin());
+    else if (line.isEmpty() || !file.atEnd())
         return std::nullopt;
-    QByteArray line = head.left(end);
     const bool printable = std::all_of(line.cbegin(), line.cend(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte <= 0x7E;

@@ -7,9 +7,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/specialfiles.h"
 #include "tests/support/testprogramfolder.h"
 
 using records::Variant;
@@ -123,6 +125,17 @@ TEST(RecordFiles, ReadsTheFirstField)
         {"\"\"\r\n", "", std::nullopt, QString(), "\"\""},
         {"inf\r\n", "inf", std::nullopt, QStringLiteral("inf"), "inf"},
         {"1\r\nwhat follows \xff\x00 is not read", "1", 1, 1.0, "1"},
+        // A line ends at CR LF, a lone CR or LF, or the end of the file.
+        {"30", "30", 30, 30.0, "30"},
+        {"30\n", "30", 30, 30.0, "30"},
+        {"30\r", "30", 30, 30.0, "30"},
+        {"5\r7\r\n", "5", 5, 5.0, "5"},
+        {"5\n\r", "5", 5, 5.0, "5"},
+        {" 4 ", "4", 4, 4.0, " 4 "},
+        {"\"a,b\"", "a,b", std::nullopt, QStringLiteral("a,b"), "\"a,b\""},
+        {"a,b", "a", std::nullopt, QStringLiteral("a"), "a,b"},
+        {"\r\n", "", std::nullopt, QString(), ""},
+        {"\n", "", std::nullopt, QString(), ""},
     };
     TestProgramFolder tf;
     const QString file = tf.path(QStringLiteral("/config/sta.dat"));
@@ -170,9 +183,7 @@ TEST(RecordFiles, BadFilesReadAsNothing)
         {"empty", QByteArray()},
         {"random bytes", random},
         {"5 MB line", QByteArray(5 * 1024 * 1024, 'a') + "\r\n"},
-        {"no line end", "5"},
-        {"LF only", "5\n"},
-        {"CR only", "5\r7\r\n"},
+        {"5 MB without a line end", QByteArray(5 * 1024 * 1024, '7')},
         {"tab", "1\t2\r\n"},
         {"byte above ASCII", "\"\xe9t\xe9\"\r\n"},
         {"NUL", QByteArray("1\0\r\n", 4)},
@@ -190,6 +201,21 @@ TEST(RecordFiles, BadFilesReadAsNothing)
     }
 }
 
+TEST(RecordFiles, FilesThatAreNoRegularFilesReadAsNothing)
+{
+    TestProgramFolder tf;
+    // A FIFO would keep its reader waiting; the feeder answers with a record.
+    const FifoFeeder fifo(tf.path(QStringLiteral("/config/fifo.dat")), "1\r\n");
+    tf.makeFolder(QStringLiteral("/config/folder.dat"));
+    for (const char* name : {"/config/fifo.dat", "/config/folder.dat"}) {
+        const QString file = tf.path(QString::fromLatin1(name));
+        ASSERT_TRUE(QFileInfo::exists(file)) << name;
+        EXPECT_EQ(records::ReadFirstFieldText(file), std::nullopt) << name;
+        EXPECT_EQ(records::ReadFirstFieldInt16(file), std::nullopt) << name;
+        EXPECT_EQ(records::ReadFirstFieldVariant(file), std::nullopt) << name;
+        EXPECT_EQ(records::ReadFirstLine(file), std::nullopt) << name;
+    }
+}
 TEST(RecordFiles, UnclosedQuoteIsNoFieldButStillALine)
 {
     // A printed line may hold a lone quote; only a field needs its closing one.
