@@ -19,6 +19,25 @@ namespace {
 // foreign file cost memory and time, so a longer first line counts as no record.
 constexpr qint64 kReadLimit = 4096;
 
+// Where the folder takes no save file (it is not writable) the file itself
+// may still be: its content is then replaced where it stands. The old bytes
+// that the new line covers are kept aside, so that a write that fails part
+// way (a full disk) can put the old record back.
+bool replaceInPlace(const QString& path, const QByteArray& line)
+{
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    const QByteArray old = file.read(line.size());
+    if (file.seek(0) && file.write(line) == line.size() && file.resize(line.size()))
+        return true;
+    file.unsetError();
+    if (file.seek(0) && file.write(old) == old.size())
+        file.resize(oldSize);
+    return false;
+}
+
 bool writeLine(const QString& path, QByteArray line)
 {
     line += "\r\n";
@@ -29,8 +48,11 @@ bool writeLine(const QString& path, QByteArray line)
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(line) != line.size()) {
+        return replaceInPlace(path, line);
+    // The bytes wait in the save file's buffer until they are flushed, and a
+    // full disk only shows then. commit() would put the short file in place of
+    // the old one all the same, so the flush comes first.
+    if (file.write(line) != line.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
