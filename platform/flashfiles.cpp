@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/flashcontrol.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ QUrl FlashFiles::pageUrl(const FlashSettings& settings) const
 
 bool isFlashMovieFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadOnly))
         return false;
     const QByteArray signature = file.read(3);
     return signature == "FWS" || signature == "CWS" || signature == "ZWS";

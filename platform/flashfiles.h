@@ -30,7 +30,7 @@ private:
     QString movie_;
 };
 
-// Whether the file can be read and begins as every Flash movie does: "FWS",
-// or "CWS" and "ZWS" for the compressed kinds. Nothing else goes near the
-// emulator.
+// Whether the file is a regular file that can be read and begins as every
+// Flash movie does: "FWS", or "CWS" and "ZWS" for the compressed kinds.
+// Nothing else goes near the emulator.
 bool isFlashMovieFile(const QString& path);

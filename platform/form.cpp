@@ -59,6 +59,10 @@ void Form::Load()
 void Form::Show()
 {
     Load();
+    // A window minimised earlier keeps that state while hidden, and the window
+    // system may restore it without telling us; shown so, it would come back
+    // as an icon or stay one.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -29,8 +29,8 @@ std::optional<double> storedState(const QString& path)
         return std::nullopt;
     bool ok = false;
     const double value = field->trimmed().toDouble(&ok);
-    // A 16-bit conversion: what does not fit fails like a word does.
-    if (!ok || std::fabs(value) > 32767.5)
+    // The conversion takes "nan" and "inf" for numbers; here they are words.
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return std::nearbyint(value);
 }

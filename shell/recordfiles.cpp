@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/regularfile.h"
+
 namespace records {
 
 namespace {
@@ -16,6 +18,25 @@ namespace {
 // A record line is short; reading more than this would only let a damaged or
 // foreign file cost memory and time, so a longer first line counts as no record.
 constexpr qint64 kReadLimit = 4096;
+
+// Where the folder takes no save file (it is not writable) the file itself
+// may still be: its content is then replaced where it stands. The old bytes
+// that the new line covers are kept aside, so that a write that fails part
+// way (a full disk) can put the old record back.
+bool replaceInPlace(const QString& path, const QByteArray& line)
+{
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    const QByteArray old = file.read(line.size());
+    if (file.seek(0) && file.write(line) == line.size() && file.resize(line.size()))
+        return true;
+    file.unsetError();
+    if (file.seek(0) && file.write(old) == old.size())
+        file.resize(oldSize);
+    return false;
+}
 
 bool writeLine(const QString& path, QByteArray line)
 {
@@ -27,8 +48,11 @@ bool writeLine(const QString& path, QByteArray line)
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(line) != line.size()) {
+        return replaceInPlace(path, line);
+    // The bytes wait in the save file's buffer until they are flushed, and a
+    // full disk only shows then. commit() would put the short file in place of
+    // the old one all the same, so the flush comes first.
+    if (file.write(line) != line.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -42,18 +66,21 @@ QByteArray decimal(int value)
     return QByteArray(buffer, result.ptr - buffer);
 }
 
-// The first line, when the file starts with a well-formed record line: printable
-// ASCII ended by CR LF within the read limit.
+// The first line, when the file starts with a well-formed record line:
+// printable ASCII within the read limit, ended by CR LF, a lone CR or LF, or
+// the end of the file. An empty file holds no line.
 std::optional<QByteArray> firstLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray head = file.read(kReadLimit);
-    const qsizetype end = head.indexOf("\r\n");
-    if (end < 0)
+    QByteArray line = file.read(kReadLimit);
+    const auto lineEnd =
+        std::find_if(line.cbegin(), line.cend(), [](char c) { return c == '\r' || c == '\n'; });
+    if (lineEnd != line.cend())
+        line.truncate(lineEnd - line.cbegin());
+    else if (line.isEmpty() || !file.atEnd())
         return std::nullopt;
-    QByteArray line = head.left(end);
     const bool printable = std::all_of(line.cbegin(), line.cend(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte <= 0x7E;

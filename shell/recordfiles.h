@@ -8,8 +8,9 @@
 #include <QString>
 
 // One-line state files: every operation opens the file, reads or writes one
-// field or line, and closes it again. Writes replace the whole file and never
-// create a folder; a write that fails leaves no partial file behind.
+// field or line, and closes it again. Only regular files are read; anything
+// else counts as a missing file. Writes replace the whole file and never
+// create a folder; a write that fails leaves the old file as it was.
 namespace records {
 
 // A variant field: an unquoted number or a text.

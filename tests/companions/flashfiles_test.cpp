@@ -1,6 +1,7 @@
 #include "platform/flashfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flashcontrol.h"
+#include "tests/support/specialfiles.h"
 
 namespace {
 
@@ -109,6 +111,17 @@ TEST(FlashFiles, OnlyReadableFlashMoviesGoToTheEmulator)
     EXPECT_FALSE(isFlashMovieFile(folder.filePath(QStringLiteral("missing.swf"))));
     EXPECT_FALSE(isFlashMovieFile(folder.path())) << "a folder";
     EXPECT_FALSE(isFlashMovieFile(QString()));
+}
+
+TEST(FlashFiles, AFifoIsNoMovieFile)
+{
+    // Opened, it would wait for a writer; the feeder hands it a movie's start.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("pipe.swf"));
+    const FifoFeeder fifo(path, "FWS\x06");
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(isFlashMovieFile(path));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/picturefile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -7,6 +8,7 @@
 
 #include "assets/gifwriter.h"
 #include "platform/image.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {
@@ -54,4 +56,22 @@ TEST(PictureFile, FailureKeepsThePreviousPicture)
         EXPECT_FALSE(LoadPictureFile(folder.path(QString::fromLatin1(bad)), image)) << bad;
         EXPECT_EQ(image.Picture().size(), QSize(16, 16)) << bad;
     }
+}
+
+TEST(PictureFile, AFifoIsNoPictureFile)
+{
+    // Opened, it would wait for a writer; the feeder hands it a whole picture.
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sample(Qt::red, {40, 30}).save(&buffer, "JPEG"));
+    TestProgramFolder folder;
+    ASSERT_TRUE(sample(Qt::green, {16, 16}).save(folder.path("/images/ok.png"), "PNG"));
+    const FifoFeeder fifo(folder.path("/data/sa.rar"), picture);
+    ASSERT_TRUE(folder.exists("/data/sa.rar"));
+
+    Image image(nullptr);
+    ASSERT_TRUE(LoadPictureFile(folder.path("/images/ok.png"), image));
+    EXPECT_FALSE(LoadPictureFile(folder.path("/data/sa.rar"), image));
+    EXPECT_EQ(image.Picture().size(), QSize(16, 16));
 }

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,24 @@ TEST(Form, LoadRunsOnceAndShowLoads)
     EXPECT_EQ(form.loads, 1);
     EXPECT_TRUE(form.testAttribute(Qt::WA_WState_Created));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST(Form, ShowingAMinimisedWindowShowsItNormal)
+{
+    // The window system may restore a minimised window without telling the
+    // program; the window then still counts as minimised when it is next shown.
+    for (const bool hiddenInBetween : {true, false}) {
+        SCOPED_TRACE(hiddenInBetween ? "hidden in between" : "shown again while minimised");
+        CountingForm form;
+        form.Show();
+        form.showMinimized();
+        if (hiddenInBetween)
+            form.Hide();
+        form.Show();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.isMinimized());
+        EXPECT_FALSE(form.windowHandle()->windowStates() & Qt::WindowMinimized);
+    }
 }
 
 TEST(Form, ModalShowingReturnsWhenTheWindowGoes)

@@ -11,6 +11,7 @@
 #include "platform/timer.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/specialfiles.h"
 
 namespace {
 
@@ -37,7 +38,23 @@ TEST_F(MainWindow, StartShowsThePictureTheStateFileNames)
         {"-1", QByteArray("-1\r\n"), false, false, "相 惜"},
         {"a word", QByteArray("\"abc\"\r\n"), true, false, "关 于"},
         {"empty", QByteArray(), true, false, "关 于"},
-        {"beyond 16 bits", QByteArray("99999\r\n"), true, false, "关 于"},
+        // Any other number, however large, shows neither picture.
+        {"32768", QByteArray("32768\r\n"), false, false, "相 惜"},
+        {"70000", QByteArray("70000\r\n"), false, false, "相 惜"},
+        {"-40000", QByteArray("-40000\r\n"), false, false, "相 惜"},
+        {"1.5", QByteArray("1.5\r\n"), false, false, "相 惜"},
+        // The end of the file, a lone LF or a lone CR ends the line as CR LF does.
+        {"0 at the end", QByteArray("0"), false, true, "相 惜"},
+        {"0 LF", QByteArray("0\n"), false, true, "相 惜"},
+        {"0 CR", QByteArray("0\r"), false, true, "相 惜"},
+        {"30 at the end", QByteArray("30"), false, false, "相 惜"},
+        {"30 LF", QByteArray("30\n"), false, false, "相 惜"},
+        {"30 CR", QByteArray("30\r"), false, false, "相 惜"},
+        // Words that a number conversion might take for a value.
+        {"nan", QByteArray("nan\r\n"), true, false, "关 于"},
+        {"NaN", QByteArray("NaN\r\n"), true, false, "关 于"},
+        {"inf", QByteArray("inf\r\n"), true, false, "关 于"},
+        {"-inf", QByteArray("-inf\r\n"), true, false, "关 于"},
     };
     for (const auto& c : cases) {
         TestProgramFolder fresh;
@@ -50,6 +67,20 @@ TEST_F(MainWindow, StartShowsThePictureTheStateFileNames)
         EXPECT_EQ(main->Image2->Visible(), c.alternative) << c.what;
         EXPECT_EQ(main->xpcmdbutton1->Caption(), QString::fromUtf8(c.caption)) << c.what;
     }
+}
+
+TEST_F(MainWindow, StartReadsNoFileThatIsNoRegularFile)
+{
+    // Opened, each FIFO would hold up the start until a writer came; the
+    // feeders hand them the alternative state and its picture.
+    TestProgramFolder built;
+    built.copyFromBuild("/data/sa.rar");
+    const FifoFeeder state(folder.path("/config/sta.dat"), "0\r\n");
+    const FifoFeeder picture(folder.path("/data/sa.rar"), built.read("/data/sa.rar"));
+    EXPECT_TRUE(main()->Idef->Visible());
+    EXPECT_FALSE(main()->Image2->Visible());
+    EXPECT_TRUE(main()->Image2->Picture().isNull());
+    EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("关 于"));
 }
 
 TEST_F(MainWindow, StartLoadsTheAlternativePictureAndRegistersTheScrollBar)
