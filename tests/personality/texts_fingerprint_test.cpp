@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
+#include "tests/support/textproblems.h"
 
 namespace {
 
@@ -48,6 +49,19 @@ QString sha256(const QString& text)
 // length and hash, blanks and indentation included: an unintended change of
 // a text file, down to one trailing blank, fails here. After an intended edit
 // the failure message gives the row's new figures.
+TEST(PersonalityTexts, EveryTextTheBuildersAskForIsInItsFile)
+{
+    CaughtTextProblems problems;
+    fbase_texts::article();
+    ftestQuestions();
+    ftest_texts::note();
+    foutQuestions();
+    for (int type = 1; type <= 5; ++type)
+        fout_texts::description(type);
+    fout_texts::undecided();
+    EXPECT_EQ(problems.messages, QStringList());
+}
+
 struct Fingerprint {
     const char* text;
     std::function<QString()> build;
@@ -83,7 +97,7 @@ TEST(PersonalityTexts, ComeOutExactlyAsWritten)
         SCOPED_TRACE(row.text);
         const QString text = row.build();
         EXPECT_EQ(text.size(), row.length);
-        EXPECT_EQ(sha256(text), QLatin1String(row.sha256));
+        EXPECT_EQ(sha256(text), QString::fromLatin1(row.sha256));
     }
 }
 
