@@ -16,8 +16,8 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "tests/companions/barfixture.h"
 #include "tests/companions/recordingflash.h"
-#include "tests/companions/scripteddialog.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -64,43 +64,24 @@ TEST(QuindleFPictures, HaveTheirDesignedSizesAndFormats)
     }
 }
 
-class QuindleFBar : public testing::Test {
+class QuindleFBar : public BarFixture<Form1> {
 protected:
-    QuindleFBar()
+    QuindleFBar() { makeBar(); }
+
+    void makeBar()
     {
-        auto scripted = std::make_unique<ScriptedDialog>();
-        dialog = scripted.get();
-        bar = std::make_unique<Form1>(std::move(scripted), RecordingFlash::maker(calls));
-        bar->Show();
+        show(std::make_unique<Form1>(scriptedDialog(), RecordingFlash::maker(calls)));
     }
 
     // Which holder's picture the button shows.
     QString look(const Image& button) const
     {
-        const QImage shown = button.Picture().toImage();
-        for (const Image* holder :
-             {bar->openup, bar->opendown, bar->playup, bar->playdown, bar->noplay, bar->pauseup,
-              bar->pausedown, bar->nopause, bar->exitup, bar->exitdown}) {
-            if (holder->Picture().toImage() == shown)
-                return holder->objectName();
-        }
-        return QStringLiteral("(none)");
-    }
-
-    static void click(Control& button, Qt::MouseButton mouse = Qt::LeftButton)
-    {
-        QTest::mouseClick(&button, mouse, {}, QPoint(7, 6));
-    }
-
-    void open(const QString& answer)
-    {
-        dialog->answers << answer;
-        click(*bar->openm);
+        return holderShown(button, {bar->openup, bar->opendown, bar->playup, bar->playdown,
+                                    bar->noplay, bar->pauseup, bar->pausedown, bar->nopause,
+                                    bar->exitup, bar->exitdown});
     }
 
     QStringList calls;
-    ScriptedDialog* dialog;
-    std::unique_ptr<Form1> bar;
 };
 
 TEST_F(QuindleFBar, StartsIdleWithTheStartCaptionScrolling)
@@ -222,10 +203,7 @@ TEST_F(QuindleFBar, PlayAndPauseFollowTheirStateTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         calls.clear();
-        auto scripted = std::make_unique<ScriptedDialog>();
-        dialog = scripted.get();
-        bar = std::make_unique<Form1>(std::move(scripted), RecordingFlash::maker(calls));
-        bar->Show();
+        makeBar();
         for (const Step step : c.steps) {
             switch (step) {
             case Open:

@@ -13,8 +13,8 @@
 #include "companions/musicplayer/timetext.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "tests/companions/barfixture.h"
 #include "tests/companions/recordingmedia.h"
-#include "tests/companions/scripteddialog.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -82,46 +82,34 @@ TEST(QuindlePictures, HaveTheirDesignedSizesAndFormats)
     }
 }
 
-class MusicBar : public testing::Test {
+class MusicBar : public BarFixture<Music> {
 protected:
     MusicBar() { makeBar(); }
 
     void makeBar()
     {
-        auto scripted = std::make_unique<ScriptedDialog>();
-        dialog = scripted.get();
         auto recording = std::make_unique<RecordingMedia>();
         media = recording.get();
         media->setDeviceType(QStringLiteral("WaveAudio"));
-        bar = std::make_unique<Music>(std::move(scripted), std::move(recording));
-        bar->Show();
+        show(std::make_unique<Music>(scriptedDialog(), std::move(recording)));
     }
 
-    // Which holder's picture the button shows.
+    // Which holder's picture the button shows; the play button's first look
+    // comes from no holder.
     QString look(const Image& button) const
     {
-        const QImage shown = button.Picture().toImage();
-        for (const Image* holder :
-             {bar->openup, bar->opendown, bar->playup, bar->playdown, bar->unplay, bar->pauseup,
-              bar->pausedown, bar->unpause, bar->exitup, bar->exitdown}) {
-            if (holder->Picture().toImage() == shown)
-                return holder->objectName();
-        }
-        if (shown == QImage(QStringLiteral(":/pictures/quindle/play_start.png")))
+        if (button.Picture().toImage() ==
+            QImage(QStringLiteral(":/pictures/quindle/play_start.png")))
             return QStringLiteral("start");
-        return QStringLiteral("(none)");
-    }
-
-    static void click(Control& control, Qt::MouseButton mouse = Qt::LeftButton)
-    {
-        QTest::mouseClick(&control, mouse, {}, QPoint(7, 6));
+        return holderShown(button, {bar->openup, bar->opendown, bar->playup, bar->playdown,
+                                    bar->unplay, bar->pauseup, bar->pausedown, bar->unpause,
+                                    bar->exitup, bar->exitdown});
     }
 
     void open(const QString& answer, std::int32_t length = 185'400)
     {
-        dialog->answers << answer;
         media->length = length;
-        click(*bar->openm);
+        BarFixture::open(answer);
     }
 
     void status(std::int32_t position)
@@ -130,9 +118,7 @@ protected:
         media->notify();
     }
 
-    ScriptedDialog* dialog;
     RecordingMedia* media;
-    std::unique_ptr<Music> bar;
 };
 
 TEST_F(MusicBar, StartsAsDesignedWithNothingOpen)

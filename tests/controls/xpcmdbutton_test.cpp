@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/pictureclip.h"
 #include "platform/timer.h"
+#include "tests/controls/designvalues.h"
 #include "tests/controls/xpcontrols_testing.h"
 #include "tests/support/printers.h"
 
@@ -345,27 +346,18 @@ TEST(XpCmdButton, KeepsItsDesignValues)
     xpcmdbutton button(&form, QStringLiteral("xpcmdbutton1"));
     button.Move(0, 0, 945, 300);
     const DesignHost host = DesignHost::of(button);
-    QSignalSpy changes(&button, &xpcmdbutton::PropertyChanged);
-    const auto changed = [&] {
-        QStringList keys;
-        for (const auto& arguments : changes)
-            keys << arguments.at(0).toString();
-        changes.clear();
-        return keys;
-    };
+    MarkedKeys marked(button);
 
     button.InitProperties(host);
-    EXPECT_EQ(changed(), (QStringList{"Enabled", "Caption", "Font"}));
+    EXPECT_EQ(marked.take(), (QStringList{"Enabled", "Caption", "Font"}));
     EXPECT_EQ(button.Caption(), QStringLiteral("xpcmdbutton1"));
     EXPECT_EQ(button.State(), 0);
-    PropertyBag fresh;
-    button.WriteProperties(fresh, host);
-    EXPECT_TRUE(fresh.keys().isEmpty());
+    EXPECT_TRUE(writtenKeys(button, host).isEmpty());
 
     const QFont kai = fonts::designFont(fonts::Kai, 10.5);
     const struct {
         const char* name;
-        std::vector<std::pair<const char*, QVariant>> stored;
+        PropertyBag stored;
         QString caption;
         int state;
         bool enabled;
@@ -391,19 +383,14 @@ TEST(XpCmdButton, KeepsItsDesignValues)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PropertyBag bag;
-        for (const auto& [key, value] : c.stored)
-            bag.WriteProperty(QString::fromLatin1(key), value, QString());
-        button.ReadProperties(bag, host);
+        button.ReadProperties(c.stored, host);
         // The state is taken quietly; Enabled paints it.
-        EXPECT_EQ(changed(), (QStringList{"Enabled", "Caption", "Font"}));
+        EXPECT_EQ(marked.take(), (QStringList{"Enabled", "Caption", "Font"}));
         EXPECT_EQ(button.Caption(), c.caption);
         EXPECT_EQ(button.State(), c.state);
         EXPECT_EQ(button.Enabled(), c.enabled);
         EXPECT_EQ(button.shownCell(), c.cell);
-        PropertyBag saved;
-        button.WriteProperties(saved, host);
-        EXPECT_EQ(saved.keys(), c.saved);
+        EXPECT_EQ(writtenKeys(button, host), c.saved);
     }
 }
 

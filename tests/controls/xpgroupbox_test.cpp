@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "tests/controls/designvalues.h"
 #include "tests/controls/xpcontrols_testing.h"
 #include "tests/support/printers.h"
 
@@ -23,14 +24,6 @@ QFont songOfPixels(int pixels)
     QFont font = fonts::designFont(fonts::Song, 9);
     font.setPixelSize(pixels);
     return font;
-}
-
-QStringList changesOf(const QSignalSpy& spy)
-{
-    QStringList keys;
-    for (const auto& arguments : spy)
-        keys << arguments.at(0).toString();
-    return keys;
 }
 
 // Shows the frame line's rows and columns: where the top line lies for a
@@ -193,47 +186,56 @@ TEST(XpGroupBox, KeepsItsDesignValues)
     Form form(QStringLiteral("main"), 8010, 5400);
     xpgroupbox box(&form, QStringLiteral("xpgroupbox1"));
     const DesignHost host = DesignHost::of(box);
-    QSignalSpy changes(&box, &xpgroupbox::PropertyChanged);
+    MarkedKeys marked(box);
 
     // A new instance: its own name on yellow, nothing worth storing.
     box.InitProperties(host);
-    EXPECT_EQ(changesOf(changes), (QStringList{"Caption", "Enabled", "Font", "BackColor"}));
+    EXPECT_EQ(marked.take(), (QStringList{"Caption", "Enabled", "Font", "BackColor"}));
     EXPECT_EQ(box.Caption(), QStringLiteral("xpgroupbox1"));
     EXPECT_EQ(box.BackColor(), 0x00FFFFu);
     EXPECT_EQ(box.Font(), host.ambientFont);
-    PropertyBag fresh;
-    box.WriteProperties(fresh, host);
-    EXPECT_TRUE(fresh.keys().isEmpty()) << fresh.keys().join(", ").toStdString();
+    EXPECT_TRUE(writtenKeys(box, host).isEmpty());
 
-    // What the designs store comes back as it was stored.
-    PropertyBag shipped;
-    const QFont song = fonts::designFont(fonts::Kai, 10.5);
-    shipped.WriteProperty(QStringLiteral("caption"), QStringLiteral("自述"));
-    shipped.WriteProperty(QStringLiteral("font"), song);
-    shipped.WriteProperty(QStringLiteral("backcolor"), colors::WindowBackground);
-    changes.clear();
-    box.ReadProperties(shipped, host);
-    EXPECT_EQ(changesOf(changes), (QStringList{"Enabled", "Font", "BackColor", "Caption"}));
-    EXPECT_EQ(box.Caption(), QStringLiteral("自述"));
-    EXPECT_EQ(box.BackColor(), colors::WindowBackground);
-    EXPECT_TRUE(box.Enabled());
+    // What the designs store comes back as it was stored; missing keys take
+    // the defaults.
+    const QFont kai = fonts::designFont(fonts::Kai, 10.5);
+    const struct {
+        const char* name;
+        PropertyBag stored;
+        QString caption;
+        unsigned back;
+        bool enabled;
+        unsigned captionColour;
+        QStringList saved;
+    } cases[] = {
+        {"shipped",
+         {{"caption", QStringLiteral("自述")},
+          {"font", kai},
+          {"backcolor", colors::WindowBackground}},
+         "自述",
+         colors::WindowBackground,
+         true,
+         0xD54600,
+         {"Caption", "Font", "BackColor"}},
+        {"disabled", {{"Enabled", false}}, "xpgroupbox1", 0x00FFFF, false, 0x92A1A1, {"Enabled"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.ReadProperties(c.stored, host);
+        EXPECT_EQ(marked.take(), (QStringList{"Enabled", "Font", "BackColor", "Caption"}));
+        EXPECT_EQ(box.Caption(), c.caption);
+        EXPECT_EQ(box.BackColor(), c.back);
+        EXPECT_EQ(box.Enabled(), c.enabled);
+        EXPECT_EQ(box.lbl->ForeColor(), c.captionColour);
+        EXPECT_EQ(writtenKeys(box, host), c.saved);
+    }
+    // The shipped values are written back as the designs hold them: the
+    // window colour as its system-colour number.
     PropertyBag saved;
+    box.ReadProperties(cases[0].stored, host);
     box.WriteProperties(saved, host);
-    EXPECT_EQ(saved.keys(), (QStringList{"Caption", "Font", "BackColor"}));
-    EXPECT_EQ(saved.ReadProperty(QStringLiteral("Font")).value<QFont>(), song);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("Font")).value<QFont>(), kai);
     EXPECT_EQ(saved.ReadProperty(QStringLiteral("BackColor")).toLongLong(), 0x80000005);
-
-    // Missing keys take the defaults; a stored Enabled is kept.
-    PropertyBag disabled;
-    disabled.WriteProperty(QStringLiteral("Enabled"), false, true);
-    box.ReadProperties(disabled, host);
-    EXPECT_EQ(box.Caption(), QStringLiteral("xpgroupbox1"));
-    EXPECT_EQ(box.BackColor(), 0x00FFFFu);
-    EXPECT_FALSE(box.Enabled());
-    EXPECT_EQ(box.lbl->ForeColor(), 0x92A1A1u);
-    PropertyBag savedDisabled;
-    box.WriteProperties(savedDisabled, host);
-    EXPECT_EQ(savedDisabled.keys(), QStringList{"Enabled"});
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "tests/controls/designvalues.h"
 #include "tests/controls/xpcontrols_testing.h"
 #include "tests/support/printers.h"
 
@@ -307,29 +308,20 @@ TEST(XpRadioButton, KeepsItsDesignValues)
     Form form(QStringLiteral("fout"), 8010, 5400);
     xpradiobutton option(&form, QStringLiteral("Option1"));
     const DesignHost host = DesignHost::of(option);
-    QSignalSpy changes(&option, &xpradiobutton::PropertyChanged);
-    const auto changed = [&] {
-        QStringList keys;
-        for (const auto& arguments : changes)
-            keys << arguments.at(0).toString();
-        changes.clear();
-        return keys;
-    };
+    MarkedKeys marked(option);
 
     option.InitProperties(host);
-    EXPECT_EQ(changed(),
+    EXPECT_EQ(marked.take(),
               (QStringList{"Caption", "Enabled", "Value", "Font", "BackColor", "ForeColor"}));
     EXPECT_EQ(option.Caption(), QStringLiteral("Option1"));
     EXPECT_EQ(option.BackColor(), 0x8000000Fu);
     EXPECT_EQ(option.ForeColor(), 0u);
-    PropertyBag fresh;
-    option.WriteProperties(fresh, host);
-    EXPECT_TRUE(fresh.keys().isEmpty());
+    EXPECT_TRUE(writtenKeys(option, host).isEmpty());
 
     const QFont kai = fonts::designFont(fonts::Kai, 10.5);
     const struct {
         const char* name;
-        std::vector<std::pair<const char*, QVariant>> stored;
+        PropertyBag stored;
         QString caption;
         bool value;
         bool enabled;
@@ -362,20 +354,15 @@ TEST(XpRadioButton, KeepsItsDesignValues)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PropertyBag bag;
-        for (const auto& [key, value] : c.stored)
-            bag.WriteProperty(QString::fromLatin1(key), value, QString());
-        option.ReadProperties(bag, host);
-        EXPECT_EQ(changed(),
+        option.ReadProperties(c.stored, host);
+        EXPECT_EQ(marked.take(),
                   (QStringList{"Value", "Caption", "Enabled", "Font", "BackColor", "ForeColor"}));
         EXPECT_EQ(option.Caption(), c.caption);
         EXPECT_EQ(option.Value(), c.value);
         EXPECT_EQ(option.Enabled(), c.enabled);
         EXPECT_EQ(option.BackColor(), c.back);
         EXPECT_EQ(option.ForeColor(), c.fore);
-        PropertyBag saved;
-        option.WriteProperties(saved, host);
-        EXPECT_EQ(saved.keys(), c.saved);
+        EXPECT_EQ(writtenKeys(option, host), c.saved);
     }
 }
 

@@ -8,135 +8,143 @@
 
 namespace {
 
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-const QString Rule(76, QLatin1Char('_'));
-
-// What one line of the article must be: exactly a text; a paragraph of a
-// length, its indentation counted, that opens with a text; or a row of the
-// table that opens with its columns.
+// The shape of one line of the article. Text lines stand a number of blanks
+// in; paragraphs open with two ideographic spaces; table rows open with their
+// columns. Lengths count the indentation.
 struct Line {
-    enum Kind { Exact, Paragraph, TableRow } kind;
-    QString text;
+    enum Kind { Empty, Rule, Text, Paragraph, TableRow } kind;
+    int indent = 0;
     int length = 0;
+    QString opening = {};
 };
 
-Line exact(const QString& text)
+const Line EmptyLine{Line::Empty};
+// The contents are framed by rules of underscores almost as wide as the box.
+const Line RuleLine{Line::Rule, 0, 76};
+
+Line text(int indent, int length, const QString& opening = {})
 {
-    return {Line::Exact, text};
+    return {Line::Text, indent, length, opening};
+}
+
+// An entry of the contents: a section's heading after ">>".
+Line entry(int length)
+{
+    return text(0, length, QStringLiteral(">>"));
+}
+
+// The contents' sub-entries stand 15 blanks in, the section headings 9.
+Line subEntry(int length)
+{
+    return text(15, length);
+}
+
+Line heading(int length)
+{
+    return text(9, length);
 }
 
 Line paragraph(int length, const QString& opening = {})
 {
-    return {Line::Paragraph, opening, length};
+    return {Line::Paragraph, 0, length, opening};
 }
 
-const Line Empty = exact({});
-const Line RuleLine = exact(Rule);
-
-Line heading(const QString& text)
+Line row(int length, const QString& columns)
 {
-    return exact(blanks(9) + text);
-}
-
-Line subEntry(const QString& text)
-{
-    return exact(blanks(15) + text);
-}
-
-// A row's columns up to where its trait phrase begins.
-Line row(const QString& columns)
-{
-    return {Line::TableRow, columns};
+    return {Line::TableRow, 0, length, columns};
 }
 
 const QList<Line>& expectedLines()
 {
     static const QList<Line> lines = {
         RuleLine,
-        Empty,
-        exact(blanks(8) + "本目包含以下内容:"),
+        EmptyLine,
+        text(8, 17, QStringLiteral("本目")),
         RuleLine,
-        Empty,
-        exact(">>什么是性格"),
-        Empty,
-        exact(">>性格的情感特征和意志特征"),
-        Empty,
-        exact(">>性格结构:"),
-        subEntry("荣格的“内倾型”和“外倾型”的性格理论"),
-        subEntry("荣格的8种个性性格类型理论"),
-        Empty,
-        exact(">>性格成熟:"),
-        subEntry("影响性格成熟的因素"),
-        subEntry("气质与性格"),
-        subEntry("环境与性格"),
-        subEntry("性格成熟的相对性"),
+        EmptyLine,
+        entry(7),
+        EmptyLine,
+        entry(14),
+        EmptyLine,
+        entry(7),
+        subEntry(34),
+        subEntry(28),
+        EmptyLine,
+        entry(7),
+        subEntry(24),
+        subEntry(20),
+        subEntry(20),
+        subEntry(23),
         RuleLine,
         RuleLine,
-        exact("正文:"),
-        Empty,
-        Empty,
-        heading("什么是性格"),
-        Empty,
-        paragraph(299, "在中国，公元前5-4世纪的孔子提出了"),
-        Empty,
+        text(0, 3, QStringLiteral("正文")),
+        EmptyLine,
+        EmptyLine,
+        heading(14),
+        EmptyLine,
+        paragraph(299, QStringLiteral("在中国，公元前5-4世纪")),
+        EmptyLine,
         paragraph(242),
-        Empty,
+        EmptyLine,
         paragraph(215),
-        Empty,
-        Empty,
-        heading("性格的情感特征和意志特征"),
-        Empty,
-        paragraph(71, "性格是个性最鲜明的表现"),
-        Empty,
+        EmptyLine,
+        EmptyLine,
+        heading(21),
+        EmptyLine,
+        paragraph(71, QStringLiteral("性格是个性")),
+        EmptyLine,
         paragraph(205),
-        Empty,
+        EmptyLine,
         paragraph(125),
-        Empty,
-        Empty,
-        heading("性格结构: "),
-        Empty,
+        EmptyLine,
+        EmptyLine,
+        heading(15),
+        EmptyLine,
         paragraph(372),
-        Empty,
+        EmptyLine,
         paragraph(154),
-        Empty,
-        exact("功能 心态 代 表    个性特点"),
-        row("思维 外倾 科学家   "),
-        row("     内倾 哲学家   "),
-        row("情感 外倾 女性     "),
-        row("     内倾 女性     "),
-        row("感觉 外倾 男性     "),
-        row("     内倾 艺术家   "),
-        row("直觉 外倾 /        "),
-        row("     内倾 艺术家   "),
-        Empty,
-        Empty,
-        heading("性格成熟:"),
-        Empty,
+        EmptyLine,
+        row(17, QStringLiteral("功能 心态 代 表    ")),
+        row(39, QStringLiteral("思维 外倾 科学家   ")),
+        row(38, QStringLiteral("     内倾 哲学家   ")),
+        row(40, QStringLiteral("情感 外倾 女性     ")),
+        row(40, QStringLiteral("     内倾 女性     ")),
+        row(40, QStringLiteral("感觉 外倾 男性     ")),
+        row(41, QStringLiteral("     内倾 艺术家   ")),
+        row(42, QStringLiteral("直觉 外倾 /        ")),
+        row(42, QStringLiteral("     内倾 艺术家   ")),
+        EmptyLine,
+        EmptyLine,
+        heading(14),
+        EmptyLine,
         paragraph(35),
-        Empty,
+        EmptyLine,
         paragraph(195),
-        Empty,
+        EmptyLine,
         paragraph(286),
-        Empty,
+        EmptyLine,
         paragraph(75),
-        Empty,
-        paragraph(103, "性格的成熟是相对的"),
+        EmptyLine,
+        paragraph(103, QStringLiteral("性格的成熟是相对的")),
     };
     return lines;
 }
 
-// A paragraph opens with four blanks or two ideographic spaces, then its text.
-QString paragraphText(const QString& line)
+// At the fixed pitch a Chinese character is as wide as two blanks; the table's
+// last column starts 19 blanks' widths in on every row.
+int displayWidth(const QString& text)
 {
-    for (const QString& indent : {blanks(4), QStringLiteral(u"\u3000\u3000")}) {
-        if (line.startsWith(indent) && !line.at(indent.size()).isSpace())
-            return line.mid(indent.size());
-    }
-    return {};
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < 0x80 ? 1 : 2;
+    return width;
+}
+
+constexpr int TableTextColumn = 19;
+
+bool opensWithText(const QString& line, qsizetype at)
+{
+    return line.size() > at && !line.at(at).isSpace();
 }
 
 } // namespace
@@ -154,26 +162,54 @@ TEST(FbaseArticle, Is3424CharactersIn69LinesJoinedWithCrLf)
 
 TEST(FbaseArticle, EveryLineHasItsShape)
 {
-    const QStringList lines = fbase_texts::article().split(QStringLiteral("\r\n"));
+    static const QString IdeographicIndent = QStringLiteral(u"\u3000\u3000");
+    static const QRegularExpression halfWidth(QStringLiteral("[,.;:!?()\"]"));
+    const QStringList& lines = fbase_texts::articleLines();
     const QList<Line>& expected = expectedLines();
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "line " << i + 1 << ": " << lines[i].toStdString());
+        const QString& line = lines[i];
         const Line& want = expected[i];
-        if (want.kind == Line::Exact) {
-            EXPECT_EQ(lines[i], want.text);
-        } else if (want.kind == Line::TableRow) {
-            ASSERT_TRUE(lines[i].startsWith(want.text));
-            ASSERT_GT(lines[i].size(), want.text.size());
-            EXPECT_FALSE(lines[i].at(want.text.size()).isSpace());
-        } else {
-            EXPECT_EQ(lines[i].size(), want.length);
-            const QString text = paragraphText(lines[i]);
-            EXPECT_FALSE(text.isEmpty()) << "no paragraph indentation";
-            EXPECT_TRUE(text.startsWith(want.text));
+        EXPECT_EQ(line.size(), want.length);
+        switch (want.kind) {
+        case Line::Empty:
+            break;
+        case Line::Rule:
+            EXPECT_EQ(line, QString(want.length, QLatin1Char('_')));
+            break;
+        case Line::Text:
+            EXPECT_EQ(line.left(want.indent), QString(want.indent, QLatin1Char(' ')));
+            EXPECT_TRUE(opensWithText(line, want.indent));
+            EXPECT_TRUE(line.mid(want.indent).startsWith(want.opening));
+            break;
+        case Line::Paragraph:
+            EXPECT_TRUE(line.startsWith(IdeographicIndent));
+            EXPECT_TRUE(opensWithText(line, IdeographicIndent.size()));
+            EXPECT_TRUE(line.mid(IdeographicIndent.size()).startsWith(want.opening));
             // Chinese prose takes full-width punctuation.
-            static const QRegularExpression halfWidth(QStringLiteral("[,.;:!?()\"]"));
-            EXPECT_FALSE(text.contains(halfWidth));
+            EXPECT_FALSE(line.contains(halfWidth));
+            break;
+        case Line::TableRow:
+            EXPECT_TRUE(line.startsWith(want.opening));
+            EXPECT_TRUE(opensWithText(line, want.opening.size()));
+            EXPECT_EQ(displayWidth(want.opening), TableTextColumn);
+            break;
         }
     }
+}
+
+// The contents list the four sections by their headings, in order.
+TEST(FbaseArticle, TheContentsNameTheSectionsInOrder)
+{
+    QStringList entries;
+    QStringList headings;
+    for (const QString& line : fbase_texts::articleLines()) {
+        if (line.startsWith(QStringLiteral(">>")))
+            entries << line.mid(2);
+        else if (line.startsWith(QString(9, QLatin1Char(' '))) && opensWithText(line, 9))
+            headings << line.trimmed();
+    }
+    EXPECT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries, headings);
 }

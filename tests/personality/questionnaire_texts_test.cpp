@@ -185,7 +185,7 @@ const std::array<std::vector<Paragraph>, 5>& expectedDescriptions()
         {
             {36, Four, QStringLiteral(u"优雅就是妩媚的特征。")},
             {42, Four, QStringLiteral(u"女性若是被人夸赞为“优雅”时就显得很愉快，")},
-            {16, Four, QStringLiteral(u"经常面露笑容，对人温柔。")},
+            {16, Four, QStringLiteral(u"经常面露笑容，")},
             {58, Four, QStringLiteral(u"发式和化妆的目的都是着重给人高尚的印象，")},
             {19, WideIndent, QStringLiteral(u"优雅型适合的职业是：")},
         },

@@ -9,35 +9,80 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A folder whose name a shell would misread, holding a tool that writes its
+// arguments to "started" beside it once "go" is there (or after 5 seconds).
+class ToolFolder {
+public:
+    ToolFolder() : folder_(dir_.path() + "/Program Folder $HOME;")
+    {
+        EXPECT_TRUE(QDir().mkpath(folder_));
+        QFile file(tool());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "cd \"$(dirname \"$0\")\"\n"
+                   "i=0\n"
+                   "while [ ! -e go ] && [ $i -lt 250 ]; do sleep 0.02; i=$((i+1)); done\n"
+                   "printf '%s|' \"$@\" > started.part && mv started.part started\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QString tool() const { return folder_ + "/tool with blanks"; }
+    bool started() const { return QFileInfo::exists(folder_ + "/started"); }
+
+    void letGo() const
+    {
+        QFile go(folder_ + "/go");
+        EXPECT_TRUE(go.open(QIODevice::WriteOnly));
+    }
+
+    // What the tool was given, once it has run.
+    QByteArray arguments() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!started() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        QFile result(folder_ + "/started");
+        return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray("(not started)");
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+};
+
 TEST(StartProgram, RunsAPathWithBlanksWithoutAShell)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + "/Program Folder $HOME;";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString marker = folder + "/started";
-    const QString script = folder + "/tool with blanks";
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/started\"\n");
-    file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-
-    StartProgram({script, {"a b", "$HOME"}});
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(marker) && clock.elapsed() < 5000)
-        QTest::qWait(20);
-    QTest::qWait(50);
-    QFile result(marker);
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    EXPECT_EQ(result.readAll(), QByteArray("a b|$HOME|"));
+    const ToolFolder folder;
+    folder.letGo();
+    StartProgram({folder.tool(), {"a b", "$HOME"}});
+    EXPECT_EQ(folder.arguments(), QByteArray("a b|$HOME|"));
 }
 
-TEST(StartProgram, AMissingProgramIsIgnored)
+// The start hands the program over and returns: the tool is still waiting for
+// "go" when StartProgram is back, which it could not be had the start waited.
+TEST(StartProgram, ReturnsWhileTheProgramStillRuns)
 {
+    const ToolFolder folder;
+    StartProgram({folder.tool(), {"x"}});
+    EXPECT_FALSE(folder.started());
+    folder.letGo();
+    EXPECT_EQ(folder.arguments(), QByteArray("x|"));
+}
+
+// A program that is not there starts nothing and stops nothing: the caller
+// goes on, and the next start works.
+TEST(StartProgram, AMissingProgramIsPassedOver)
+{
+    const ToolFolder folder;
     StartProgram({"/nonexistent/tools/QuindleF", {}});
     StartProgram({"Regsvr32.exe", {"/x/source/XPVScroll.ocx", "/s"}});
-    SUCCEED();
+    folder.letGo();
+    StartProgram({folder.tool(), {"after"}});
+    EXPECT_EQ(folder.arguments(), QByteArray("after|"));
 }
 
 TEST(StartProgram, TestsCanWatchInsteadOfStarting)
@@ -51,3 +96,5 @@ TEST(StartProgram, TestsCanWatchInsteadOfStarting)
     EXPECT_EQ((ProgramCommand{"Regsvr32.exe", {"/p/source/XPVScroll.ocx", "/s"}}).commandLine(),
               QStringLiteral("Regsvr32.exe /p/source/XPVScroll.ocx /s"));
 }
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "tests/support/textproblems.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
+    failOnTextProblems();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,104 @@
+#include "personality/fbase_texts.h"
+#include "personality/fout_texts.h"
+#include "personality/ftest_texts.h"
+
+#include <functional>
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/printers.h"
+#include "tests/support/textproblems.h"
+
+namespace {
+
+QString joined(const QStringList& paragraphs)
+{
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+QString ftestQuestions()
+{
+    QStringList questions;
+    for (int n = 1; n <= ftest_texts::QuestionCount; ++n)
+        questions << ftest_texts::question(n);
+    return joined(questions);
+}
+
+// Each question followed by its five options.
+QString foutQuestions()
+{
+    QStringList lines;
+    for (int n = 1; n <= fout_texts::QuestionCount; ++n) {
+        const fout_texts::Question& question = fout_texts::question(n);
+        lines << question.text;
+        for (const QString& option : question.options)
+            lines << option;
+    }
+    return joined(lines);
+}
+
+QString sha256(const QString& text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// Every text the personality builders give, pinned to the character by its
+// length and hash, blanks and indentation included: an unintended change of
+// a text file, down to one trailing blank, fails here. After an intended edit
+// the failure message gives the row's new figures.
+TEST(PersonalityTexts, EveryTextTheBuildersAskForIsInItsFile)
+{
+    CaughtTextProblems problems;
+    fbase_texts::article();
+    ftestQuestions();
+    ftest_texts::note();
+    foutQuestions();
+    for (int type = 1; type <= 5; ++type)
+        fout_texts::description(type);
+    fout_texts::undecided();
+    EXPECT_EQ(problems.messages, QStringList());
+}
+
+struct Fingerprint {
+    const char* text;
+    std::function<QString()> build;
+    qsizetype length;
+    const char* sha256;
+};
+
+TEST(PersonalityTexts, ComeOutExactlyAsWritten)
+{
+    const Fingerprint rows[] = {
+        {"fbase article", fbase_texts::article, 3424,
+         "85408eab36debf47c544f55243419f12c115d66d6e287ada5ec503494a31c837"},
+        {"ftest questions", ftestQuestions, 546,
+         "ab7ac41bf60927147fce6e3c5b4b6230613eb750fa90734797928fbb9d966d56"},
+        {"ftest note", ftest_texts::note, 290,
+         "dead6d7aea6b45ad3d5aaf486775bf58f3f22368cf128830785385b6609bb259"},
+        {"fout questions and options", foutQuestions, 1121,
+         "06b69823e1443d76ce07c363c89fe6588b5e3ae48179582a8d3ead472cc1011b"},
+        {"fout description 1", [] { return joined(fout_texts::description(1)); }, 198,
+         "11cceb9ef35484a10e9928f9e4847a688f733166bf79ef462f74ea604cc4b602"},
+        {"fout description 2", [] { return joined(fout_texts::description(2)); }, 175,
+         "635b6f08decb2d6967ed80a7c9227d790128f8dab1bce0585946f00b5f065a9e"},
+        {"fout description 3", [] { return joined(fout_texts::description(3)); }, 158,
+         "12d075954972ba2fa7e7f5a599e75a587949bcd7ea7ad9e38244bfb8c9cda4a5"},
+        {"fout description 4", [] { return joined(fout_texts::description(4)); }, 246,
+         "b32abec6f43ac38135864cc517c8414466f4510001e9964583ac9ebe13a0dc1c"},
+        {"fout description 5", [] { return joined(fout_texts::description(5)); }, 243,
+         "1b8f748f5d848d8d94372859943f67c2581723dd26069a0ce20d90175c1cd263"},
+        {"fout undecided", fout_texts::undecided, 119,
+         "2532a5b1452ff41fb31d038b94fa70a4404abf368893f7bdb3db7d45babac14a"},
+    };
+    for (const Fingerprint& row : rows) {
+        SCOPED_TRACE(row.text);
+        const QString text = row.build();
+        EXPECT_EQ(text.size(), row.length);
+        EXPECT_EQ(sha256(text), QString::fromLatin1(row.sha256));
+    }
+}
+
+} // namespace
