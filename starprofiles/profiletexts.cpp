@@ -1,5 +1,8 @@
 #include "starprofiles/profiletexts.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "shell/textfile.h"
 
 namespace starprofiles {
@@ -8,24 +11,16 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// The texts live in one file per group of topics; a cell is the section
-// "<sign> <topic>", e.g. [by 0].
+// The texts live in one file per topic, ":/texts/starprofiles/topicNN.txt",
+// read when the topic is first shown; a cell is the section of its sign.
 const TextFile& fileOf(int topic)
 {
-    if (topic <= 6) {
-        static const TextFile file(QStringLiteral(":/texts/starprofiles/topics00-06.txt"));
-        return file;
-    }
-    if (topic <= 13) {
-        static const TextFile file(QStringLiteral(":/texts/starprofiles/topics07-13.txt"));
-        return file;
-    }
-    if (topic <= 20) {
-        static const TextFile file(QStringLiteral(":/texts/starprofiles/topics14-20.txt"));
-        return file;
-    }
-    static const TextFile file(QStringLiteral(":/texts/starprofiles/topics21-28.txt"));
-    return file;
+    static std::array<std::unique_ptr<TextFile>, TopicCount> files;
+    std::unique_ptr<TextFile>& file = files[static_cast<std::size_t>(topic)];
+    if (!file)
+        file = std::make_unique<TextFile>(
+            QStringLiteral(":/texts/starprofiles/topic%1.txt").arg(topic, 2, 10, QLatin1Char('0')));
+    return *file;
 }
 
 // Topic 27 has one text for each pair of signs that share a diamond; the file
@@ -70,13 +65,15 @@ Window profileWindow(int topic, const QString& sign)
         return Window::Msgbig;
     if (topic == 19 && sign == QLatin1String("jx"))
         return Window::Msg;
-    return TopicWindows[static_cast<std::size_t>(topic)];
+    return TopicWindows[static_cast<std::size_t>(std::clamp(topic, 0, TopicCount - 1))];
 }
 
 QString profileText(int topic, const QString& sign)
 {
+    if (topic < 0 || topic >= TopicCount)
+        return {};
     const QString key = topic == 27 ? diamondSign(sign) : sign;
-    return fileOf(topic).paragraphs(QStringLiteral("%1 %2").arg(key).arg(topic)).join(CrLf);
+    return fileOf(topic).paragraphs(key).join(CrLf);
 }
 
 } // namespace starprofiles

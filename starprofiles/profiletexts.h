@@ -19,7 +19,8 @@ enum class Window { Msg, Msgmid, Msgmid2, Msgbig };
 // The message window that shows the cell (topic, sign).
 Window profileWindow(int topic, const QString& sign);
 
-// The cell's text: its paragraphs joined with CR LF. The texts of msgbig (and
+// The cell's text: its paragraphs joined with CR LF; an unknown topic or sign
+// has none. The texts of msgbig (and
 // a few others) open with an empty paragraph, so they start with a line break.
 QString profileText(int topic, const QString& sign);
 
