@@ -23,21 +23,21 @@ using questionnaires::ReleasedCaption;
 
 constexpr std::uint32_t White = 0xFFFFFF;
 
-Image* face(QWidget* parent, const QString& name, const design::Place& place,
+Image* face(QWidget* parent, const QString& name, const designkit::Place& place,
             const QString& picture)
 {
-    return design::image(parent, {.name = name, .place = place, .picture = picture});
+    return designkit::image(parent, {.name = name, .place = place, .picture = picture});
 }
 
 // A face's caption sits 120 twips in and 60 down.
 Label* caption(QWidget* parent, const QString& name, const QString& text, std::uint32_t colour,
-               const design::Place& face)
+               const designkit::Place& face)
 {
-    return design::label(parent, {.name = name,
-                                  .place = {face.left + 120, face.top + 60, 600, 255},
-                                  .caption = text,
-                                  .fore = colour,
-                                  .transparent = true});
+    return designkit::label(parent, {.name = name,
+                                     .place = {face.left + 120, face.top + 60, 600, 255},
+                                     .caption = text,
+                                     .fore = colour,
+                                     .transparent = true});
 }
 
 const QString NormalFace = pictures::QuestionnaireFace;
@@ -55,7 +55,7 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     Frame8 = new Frame(groupBox, QStringLiteral("Frame8"));
     Frame8->setCaption(layout.frame8Caption);
     Frame8->setBackColor(layout.frame8Back);
-    design::place(Frame8, layout.frame8);
+    designkit::place(Frame8, layout.frame8);
 
     Imlast = face(groupBox, QStringLiteral("Imlast"), layout.faces[0], NormalFace);
     Imnext = face(groupBox, QStringLiteral("Imnext"), layout.faces[1], NormalFace);
@@ -71,20 +71,20 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     label2->hide();
 
     // The two looks the faces take while pressed and released, kept out of sight.
-    Imnumdown = design::image(groupBox, {.name = QStringLiteral("Imnumdown"),
-                                         .place = {600, 3960, 735, 285},
-                                         .picture = PressedFace,
+    Imnumdown = designkit::image(groupBox, {.name = QStringLiteral("Imnumdown"),
+                                            .place = {600, 3960, 735, 285},
+                                            .picture = PressedFace,
+                                            .visible = false});
+    Imnum1 = designkit::image(groupBox, {.name = QStringLiteral("Imnum1"),
+                                         .place = {1680, 3960, 735, 285},
+                                         .picture = NormalFace,
                                          .visible = false});
-    Imnum1 = design::image(groupBox, {.name = QStringLiteral("Imnum1"),
-                                      .place = {1680, 3960, 735, 285},
-                                      .picture = NormalFace,
-                                      .visible = false});
 
-    Label3 = design::label(groupBox, {.name = QStringLiteral("Label3"),
-                                      .place = layout.label3,
-                                      .caption = layout.label3Caption,
-                                      .fore = layout.label3Fore,
-                                      .transparent = true});
+    Label3 = designkit::label(groupBox, {.name = QStringLiteral("Label3"),
+                                         .place = layout.label3,
+                                         .caption = layout.label3Caption,
+                                         .fore = layout.label3Fore,
+                                         .transparent = true});
 
     // A face and its caption act as one button.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
@@ -110,15 +110,15 @@ Label* QuestionnaireWindow::questionLabel(QWidget* parent, const QString& name,
                                           const QString& caption, const Place& place,
                                           const QFont& font)
 {
-    return design::label(
+    return designkit::label(
         parent, {.name = name, .place = place, .caption = caption, .back = White, .font = font});
 }
 
 xpradiobutton* QuestionnaireWindow::option(QWidget* parent, const QString& name,
                                            const QString& caption, const Place& place)
 {
-    return design::option(parent,
-                          {.name = name, .place = place, .caption = caption, .back = White});
+    return designkit::option(parent,
+                             {.name = name, .place = place, .caption = caption, .back = White});
 }
 
 void QuestionnaireWindow::attachQuestion(Label* number, std::vector<xpradiobutton*> options)

@@ -24,7 +24,7 @@ class QuestionnaireWindow : public TopicWindow {
     Q_OBJECT
 
 public:
-    using Place = design::Place;
+    using Place = designkit::Place;
     // The window's own design of the shared controls, all in the group box.
     struct Layout {
         Place ifl;

@@ -4,12 +4,13 @@
 
 #include "controls/designhost.h"
 #include "controls/propertybag.h"
+#include "controls/robutton.h"
 #include "controls/xpradiobutton.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
 
-namespace design {
+namespace designkit {
 
 void place(Control* control, const Place& place)
 {
@@ -56,4 +57,17 @@ xpradiobutton* option(QWidget* parent, const OptionRow& row)
     return button;
 }
 
-} // namespace design
+ROButton* pushButton(QWidget* parent, const PushButtonRow& row)
+{
+    auto* button = new ROButton(parent, row.name);
+    button->ReadProperties(PropertyBag{{QStringLiteral("caption"), row.caption},
+                                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
+                                       {QStringLiteral("Enabled"), true}},
+                           DesignHost::of(*button));
+    place(button, row.place);
+    if (!row.visible)
+        button->hide();
+    return button;
+}
+
+} // namespace designkit

@@ -10,17 +10,18 @@ class Control;
 class Image;
 class Label;
 class QWidget;
+class ROButton;
 class xpradiobutton;
 
 // Making a window's controls from its design. A window lists its controls as
 // rows in design order, a family of controls (the sign labels, the flowers,
 // the grid cells) as one table, and builds each row with one call here:
 //
-//     Llast = design::label(groupBox, {.name = "Llast", .place = {6000, 3300, 600, 255},
+//     Llast = designkit::label(groupBox, {.name = "Llast", .place = {6000, 3300, 600, 255},
 //                                      .caption = "上一题", .transparent = true});
 //
 // What a row leaves out keeps the control's own default.
-namespace design {
+namespace designkit {
 
 // Where a control lies in its container, in twips.
 struct Place {
@@ -67,4 +68,13 @@ struct OptionRow {
 };
 xpradiobutton* option(QWidget* parent, const OptionRow& row);
 
-} // namespace design
+// A push button in 宋体 9 pt.
+struct PushButtonRow {
+    QString name{};
+    Place place{};
+    QString caption{};
+    bool visible = true;
+};
+ROButton* pushButton(QWidget* parent, const PushButtonRow& row);
+
+} // namespace designkit

@@ -14,6 +14,7 @@
 #include "platform/picturepaths.h"
 #include "platform/twips.h"
 #include "platform/windowdrag.h"
+#include "shell/designkit.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -63,13 +64,10 @@ MessageWindow::MessageWindow(WindowRegistry& registry, const Design& design)
     setCaption(design.caption);
     setPicture(QPixmap(design.background));
 
-    ROButton1 = new ROButton(this, QStringLiteral("ROButton1"));
-    ROButton1->ReadProperties(
-        PropertyBag{{QStringLiteral("caption"), QStringLiteral("确定")},
-                    {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
-                    {QStringLiteral("Enabled"), true}},
-        DesignHost::of(*ROButton1));
-    ROButton1->Move(design.okLeft, design.okTop, design.okWidth, design.okHeight);
+    ROButton1 = designkit::pushButton(
+        this, {.name = QStringLiteral("ROButton1"),
+               .place = {design.okLeft, design.okTop, design.okWidth, design.okHeight},
+               .caption = QStringLiteral("确定")});
     connect(ROButton1, &Control::Click, this, &MessageWindow::ROButton1_Click);
     dragBy(this);
 

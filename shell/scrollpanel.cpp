@@ -13,10 +13,10 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr float BarRightMargin = 15;
 constexpr float BarBottomMargin = 37;
 
-void put(Control* control, const design::Named& named)
+void put(Control* control, const designkit::Named& named)
 {
     control->setObjectName(named.name);
-    design::place(control, named.place);
+    designkit::place(control, named.place);
 }
 
 } // namespace
@@ -49,9 +49,9 @@ void ScrollPanel::ScrollToValue()
     content->setTop(scrolledTop(viewport->Height(), content->Height(), bar->ScrollValue()));
 }
 
-ScrollPanel makeScrollPanel(QWidget* container, const design::Named& viewport,
-                            const design::Named& content, const design::Named& text,
-                            const design::Named& bar)
+ScrollPanel makeScrollPanel(QWidget* container, const designkit::Named& viewport,
+                            const designkit::Named& content, const designkit::Named& text,
+                            const designkit::Named& bar)
 {
     ScrollPanel panel;
     panel.viewport = new PictureBox(container);

@@ -36,9 +36,9 @@ struct ScrollPanel {
 // that takes no input, and the bar; in the content a white multi-line text
 // without border in 宋体 9 pt that is no tab stop. Other colours are the
 // caller's to set.
-ScrollPanel makeScrollPanel(QWidget* container, const design::Named& viewport,
-                            const design::Named& content, const design::Named& text,
-                            const design::Named& bar);
+ScrollPanel makeScrollPanel(QWidget* container, const designkit::Named& viewport,
+                            const designkit::Named& content, const designkit::Named& text,
+                            const designkit::Named& bar);
 
 // The thumb share as the bar takes it: viewport / content x 100 in single
 // precision, as text with at most seven significant digits; empty for a
