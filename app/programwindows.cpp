@@ -4,6 +4,8 @@
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
+#include "temperament/chbase.h"
+#include "temperament/chtest.h"
 #include "shell/main.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
@@ -27,9 +29,10 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("msgbig"), [](WindowRegistry& r) { return new Msgbig(r); });
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
     // The topics with windows of their own take the place of the plain ones.
-    for (const TheoryPage::Design* page : {&personality::fbasePage()})
+    for (const TheoryPage::Design* page : {&personality::fbasePage(), &temperament::chbasePage()})
         windows.add(page->name, [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
+    windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
 }

@@ -49,6 +49,9 @@ inline constexpr QLatin1StringView QuestionnaireFace(":/pictures/personality/but
 inline constexpr QLatin1StringView
     QuestionnaireFacePressed(":/pictures/personality/button_pressed.png");
 inline constexpr QLatin1StringView QuestionnaireSide(":/pictures/personality/ifl.jpg");
+inline constexpr QLatin1StringView RatingMark(":/pictures/temperament/mark.png");
+inline constexpr QLatin1StringView RatingMarkChosen(":/pictures/temperament/mark_chosen.png");
+inline constexpr QLatin1StringView TemperamentSide(":/pictures/temperament/imfl.jpg");
 
 // QuindleF's bar.
 inline constexpr QLatin1StringView FlashBar(":/pictures/quindlef/bar.png");
@@ -122,6 +125,9 @@ inline constexpr QLatin1StringView Resources[] = {
     QuestionnaireFace,
     QuestionnaireFacePressed,
     QuestionnaireSide,
+    RatingMark,
+    RatingMarkChosen,
+    TemperamentSide,
     FlashBar,
     FlashMarquee,
     FlashLogo,

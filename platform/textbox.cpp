@@ -61,8 +61,11 @@ void TextBox::setDesignFont(const QFont& font)
 
 QRect TextBox::textArea() const
 {
-    const int inset = (border_ ? bevels::SunkenWidth : 0) + Margin;
-    return rect().adjusted(inset, inset, -inset, -inset);
+    // The margin stands before the text, above and to the left; a line may
+    // run up to the border on the right, so a line exactly as wide as the box
+    // (a rule of underscores) keeps to one line.
+    const int border = border_ ? bevels::SunkenWidth : 0;
+    return rect().adjusted(border + Margin, border + Margin, -border, -border);
 }
 
 void TextBox::paintEvent(QPaintEvent*)

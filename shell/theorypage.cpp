@@ -1,6 +1,7 @@
 #include "shell/theorypage.h"
 
 #include "controls/xpgroupbox.h"
+#include "platform/picturebox.h"
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/windowregistry.h"
@@ -12,8 +13,12 @@ TheoryPage::TheoryPage(WindowRegistry& registry, const Design& design)
 {
     // VScroll2a_ScrollChange, VScroll2_ScrollChange: named after the page's bar.
     connect(viewer.bar, &VScroll::ScrollChange, this, &TheoryPage::ScrollChange);
-    if (design.textClosesPanels)
+    if (design.textClosesPanels) {
+        // Only there does the text hear the pointer (la2a_MouseMove); it still
+        // takes neither focus nor typing.
+        viewer.content->setEnabled(true);
         closeMenusOnHover(viewer.text);
+    }
 }
 
 void TheoryPage::Form_Load()

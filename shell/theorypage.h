@@ -19,10 +19,10 @@ public:
         QString name; // the topic window's name, as in TopicWindow::designs()
         // The viewer's controls by their design names and places: the viewport
         // in the group box, content and bar in the viewport, text in the content.
-        design::Named viewport;
-        design::Named content;
-        design::Named text;
-        design::Named bar;
+        designkit::Named viewport;
+        designkit::Named content;
+        designkit::Named text;
+        designkit::Named bar;
         float contentHeight; // twips, the text's and the content's at load
         QString (*article)();
         bool scrollClosesPanels; // the bar's change runs menuhide first

@@ -18,7 +18,7 @@ const QList<TopicWindow::Design>& TopicWindow::designs()
         {"blmix", 8, "xpgroupbox1", "血型组合研究"},
         {"blliv", 9, "xpgroupbox1", "血型与生活"},
         {"chbase", 10, "xpgroupbox1", "气质泛论"},
-        {"chtest", 11, "xpfr", "气质测试"},
+        {"chtest", 11, "xpfr", "气质测试", R::AfterChoice, false},
         {"cobase", 12, "xpgroupboxcol", "初识色彩分析"},
         {"cocha", 13, "xpgroupbox1", "色彩与性格"},
         {"colive", 14, "xpgroupbox1", "色彩与生活"},
@@ -40,7 +40,7 @@ TopicWindow::TopicWindow(WindowRegistry& registry, const Design& design)
     : WindowChrome(registry, {design.name, QStringLiteral("Image1"), QStringLiteral("退出"),
                               design.ownMenuIndex, design.reset})
 {
-    groupBox = contentBox(design.groupBoxName, design.caption);
+    groupBox = contentBox(design.groupBoxName, design.caption, design.groupBoxClosesPanels);
     xpcmdbutton1 = bottomButton(QStringLiteral("xpcmdbutton1"), QStringLiteral("返回"), 960);
     connect(xpcmdbutton1, &Control::Click, this, [this] { xpcmdbutton1_Click(); });
 }

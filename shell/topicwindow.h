@@ -17,6 +17,8 @@ public:
         QString groupBoxName;
         QString caption;
         ResetTiming reset = ResetTiming::AfterChoice;
+        // Moving over the group box closes the panels (xpgroupbox1_MouseMove).
+        bool groupBoxClosesPanels = true;
     };
 
     // The 16 topic windows in the order of the menu.

@@ -40,7 +40,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     // client area.
     const struct {
         Image* WindowChrome::*member;
-        design::ImageRow row;
+        designkit::ImageRow row;
     } images[] = {
         {&WindowChrome::ImMin1, {"ImMin1", {6000, 5640}, pictures::Minimise, false}},
         {&WindowChrome::ImMin2, {"ImMin2", {6240, 5640}, pictures::MinimisePressed, false}},
@@ -51,7 +51,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
         {&WindowChrome::titleImage, {setup.titleImage, {6600, 5040, 1380, 315}, pictures::Title}},
     };
     for (const auto& [member, row] : images)
-        this->*member = design::image(this, row);
+        this->*member = designkit::image(this, row);
 
     ImageButtonLook(Immin, ImMin1, ImMin2);
     ImageButtonLook(Imclose, ImClose1, ImClose2);
@@ -117,7 +117,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     }
 }
 
-xpgroupbox* WindowChrome::contentBox(const QString& name, const QString& caption)
+xpgroupbox* WindowChrome::contentBox(const QString& name, const QString& caption, bool closesPanels)
 {
     auto* box = new xpgroupbox(this, name);
     box->ReadProperties(PropertyBag{{QStringLiteral("Caption"), caption},
@@ -127,7 +127,8 @@ xpgroupbox* WindowChrome::contentBox(const QString& name, const QString& caption
     box->Move(120, 480, 7695, 4335);
     // The content lies below the panels, which open over it.
     box->lower();
-    closeMenusOnHover(box);
+    if (closesPanels)
+        closeMenusOnHover(box);
     return box;
 }
 
@@ -202,6 +203,7 @@ void WindowChrome::closeMenusOnHover(Control* control)
 void WindowChrome::RequestExit()
 {
     Hide();
+    exitStep();
     if (auto* main = registry_.window<Main>(QStringLiteral("main")))
         main->Timer1->setInterval(300);
 }

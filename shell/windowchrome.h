@@ -67,10 +67,12 @@ protected:
     // shown, and once the calling window has hidden itself.
     virtual void beforeOpenedFromMenu() {}
     virtual void afterOpenedFromMenu() {}
+    // What a window does on its way out of the program, once it is hidden.
+    virtual void exitStep() {}
 
     // The content group box every window has at 120, 480, 7695 x 4335, with
-    // its stored caption; moving over it closes the panels.
-    xpgroupbox* contentBox(const QString& name, const QString& caption);
+    // its stored caption; in most windows moving over it closes the panels.
+    xpgroupbox* contentBox(const QString& name, const QString& caption, bool closesPanels = true);
     // A command button of the bottom row (Top 4920, 945 x 300) with its caption.
     xpcmdbutton* bottomButton(const QString& name, const QString& caption, float left);
 

@@ -1,5 +1,6 @@
 #include "shell/theorypage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
 
@@ -31,6 +32,7 @@ struct PageCase {
 
 const PageCase Pages[] = {
     {"fbase", 22900, 7245, 4003, "17.64192", -188.6f, -18860},
+    {"chbase", 50000, 7005, 4003, "8.08", -459.6f, -45960},
 };
 
 class TheoryPages : public ProgramWindowsTest, public ::testing::WithParamInterface<PageCase> {
@@ -38,7 +40,18 @@ protected:
     TheoryPage* page() { return window<TheoryPage>(GetParam().name); }
     Main* main() { return window<Main>("main"); }
 
-    static void moveOver(Control* control) { QTest::mouseMove(control, control->rect().center()); }
+    // Through the window, so the moves reach whatever lies there, as the
+    // pointer's would: 240 px into the text, in view however tall the text is
+    // and below the open panels. Two moves, as a move to where the pointer
+    // already is reaches nobody.
+    static void moveOver(Control* control)
+    {
+        QWidget* window = control->window();
+        const QPoint at = control->mapTo(window, QPoint(control->width() / 2, 240));
+        QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
+        QTest::mouseMove(window->windowHandle(), at);
+        QCoreApplication::processEvents();
+    }
 };
 
 // Records the bar's value and whether the main window was on screen when the
@@ -84,11 +97,22 @@ TEST_P(TheoryPages, LoadBuildsTheArticleAndFitsTheBarToIt)
     EXPECT_EQ(v.bar->ThumbPercent(), c.thumb);
     // Nothing has scrolled yet, and only the bar moves the text.
     EXPECT_FLOAT_EQ(v.content->Top(), 0);
-    EXPECT_FALSE(v.text->isEnabled());
+    EXPECT_EQ(v.text->focusPolicy(), Qt::NoFocus);
     // Each control goes by its design name.
-    for (const design::Named* place :
+    for (const designkit::Named* place :
          {&w->design().viewport, &w->design().content, &w->design().text, &w->design().bar})
         EXPECT_NE(w->findChild<Control*>(place->name), nullptr) << place->name.toStdString();
+}
+
+TEST_P(TheoryPages, TheWholeArticleFitsItsHeight)
+{
+    // Measured as the reader sees it: on screen, at the text's own width. The
+    // bar reaches down to the panel's end, so the last line must end above it.
+    TheoryPage* w = page();
+    w->Show();
+    const TextBox* text = w->viewer.text;
+    const int bottom = text->textArea().top() + text->layout().height();
+    EXPECT_LE(bottom * 15, w->viewer.content->Height()) << text->layout().lineCount() << " lines";
 }
 
 TEST_P(TheoryPages, TheBarMovesThePanelAndClosesOpenPanels)
@@ -120,7 +144,8 @@ TEST_P(TheoryPages, EveryMenuChoiceLeavesTheBarAtOne)
     TheoryPage* w = page();
     w->Show();
     // A companion keeps the page on screen; another topic takes its place.
-    for (int entry : {16, 10}) {
+    const int elsewhere = w->objectName() == "fbase" ? 10 : 0;
+    for (int entry : {16, elsewhere}) {
         w->viewer.bar->setScrollValue(60);
         w->SmartNetXpButton1_ItemClick(entry);
         EXPECT_EQ(w->viewer.bar->ScrollValue(), 1);

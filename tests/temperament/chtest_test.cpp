@@ -1,0 +1,315 @@
+#include "temperament/chtest.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/robutton.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+#include "platform/vscroll.h"
+#include "shell/main.h"
+#include "shell/messagewindow.h"
+#include "shell/msg.h"
+#include "shell/msgmid.h"
+#include "temperament/chtest_texts.h"
+#include "temperament/questionnairesetup.h"
+#include "tests/support/modalwindows.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+QByteArray record(int value)
+{
+    return QByteArray::number(value) + "\r\n";
+}
+
+// What a modal message window showed while it was up.
+struct Seen {
+    QString window;
+    QString text;
+    float left = 0;
+    float top = 0;
+};
+
+class ChtestWindow : public ProgramWindowsTest {
+protected:
+    Chtest* w()
+    {
+        // Shown at the first touch, as the menu shows it; later ways out hide it.
+        auto* window = windows().window<Chtest>(QStringLiteral("chtest"));
+        if (!shown_) {
+            shown_ = true;
+            window->Show();
+        }
+        return window;
+    }
+    QByteArray counter() const { return folder.read("/temp/num.tem"); }
+    QByteArray answer(int n) const { return folder.read(QStringLiteral("/temp/%1.tem").arg(n)); }
+    int answerFiles() const
+    {
+        return int(QDir(folder.path("/temp")).entryList({"?.tem", "??.tem"}, QDir::Files).size());
+    }
+    std::optional<int> marked()
+    {
+        std::optional<int> found;
+        for (int row = 0; row < 5; ++row) {
+            if (w()->marks[std::size_t(row)]->Picture().cacheKey() ==
+                w()->Imchecked->Picture().cacheKey()) {
+                EXPECT_FALSE(found) << "two rows marked";
+                found = row;
+            }
+        }
+        return found;
+    }
+
+    // A click on a row's mark (or on its caption).
+    void rate(int row, bool onCaption = false)
+    {
+        Control* target = onCaption ? static_cast<Control*>(w()->captions[std::size_t(row)])
+                                    : static_cast<Control*>(w()->marks[std::size_t(row)]);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    void next() { QTest::mouseClick(w()->Lnext, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void previous() { QTest::mouseClick(w()->Llast, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Rates every statement before n with 很符合 and moves on to n.
+    void goTo(int n)
+    {
+        for (int k = 1; k < n; ++k) {
+            rate(0);
+            next();
+        }
+    }
+
+    bool shown_ = false;
+
+    Seen expectModal(const std::function<void()>& step)
+    {
+        Seen seen;
+        whenModalShown([&seen](QWidget* modal) {
+            seen.window = modal->objectName();
+            if (auto* msg = qobject_cast<Msg*>(modal)) {
+                seen.text = msg->Label1->Caption();
+                seen.left = msg->Label1->Left();
+                seen.top = msg->Label1->Top();
+            } else if (auto* msgmid = qobject_cast<Msgmid*>(modal)) {
+                seen.text = msgmid->msga->Caption();
+            }
+            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
+        });
+        step();
+        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
+        return seen;
+    }
+
+    void expectAt(int n, std::optional<int> row = std::nullopt)
+    {
+        EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第%1题").arg(n));
+        EXPECT_EQ(counter(), record(n));
+        EXPECT_EQ(marked(), row);
+    }
+    bool finished() { return w()->cong->isVisibleTo(w()) && w()->resta->isVisibleTo(w()); }
+    void expectAnswering()
+    {
+        EXPECT_FALSE(w()->cong->isVisibleTo(w()));
+        EXPECT_FALSE(w()->resta->isVisibleTo(w()));
+        for (Control* c : {static_cast<Control*>(w()->Imlast), static_cast<Control*>(w()->Llast),
+                           static_cast<Control*>(w()->Imnext), static_cast<Control*>(w()->Lnext)})
+            EXPECT_TRUE(c->isVisibleTo(w())) << c->objectName().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(ChtestWindow, LoadStartsAtStatementOneWithTheListAtItsTop)
+{
+    folder.makeFolder("/temp");
+    folder.write("/temp/3.tem", "2\r\n");
+    folder.write("/temp/42.tem", "2\r\n");
+    folder.write("/temp/out.tem", "9\r\n");
+    expectAt(1);
+    EXPECT_EQ(answerFiles(), 0);
+    EXPECT_TRUE(folder.exists("/temp/out.tem")); // another questionnaire's counter stays
+    EXPECT_FLOAT_EQ(w()->La->Top(), 0);
+    EXPECT_EQ(w()->La->Caption(), chtest_texts::statementList());
+    expectAnswering();
+}
+
+TEST_F(ChtestWindow, ARatingIsStoredAtOnceAndReplacedByTheNext)
+{
+    goTo(5);
+    rate(3);
+    EXPECT_EQ(answer(5), "-1\r\n");
+    expectAt(5, 3);
+    rate(0, true);
+    EXPECT_EQ(answer(5), "2\r\n");
+    expectAt(5, 0);
+    const struct {
+        int row;
+        QByteArray stored;
+    } scale[] = {{0, "2\r\n"}, {1, "1\r\n"}, {2, "0\r\n"}, {3, "-1\r\n"}, {4, "-2\r\n"}};
+    for (const auto& s : scale) {
+        rate(s.row);
+        EXPECT_EQ(answer(5), s.stored);
+    }
+}
+
+TEST_F(ChtestWindow, APressReleasedElsewhereLeavesTheRowUnmarkedAndWritesNothing)
+{
+    Image* mark = w()->marks[1];
+    QTest::mousePress(mark, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(marked(), 1);
+    QTest::mouseRelease(mark, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(marked(), std::nullopt);
+    EXPECT_FALSE(folder.exists("/temp/1.tem"));
+
+    const Seen seen = expectModal([this] { next(); });
+    EXPECT_EQ(seen.text, QStringLiteral("请确定您已经做出选择！"));
+    EXPECT_FLOAT_EQ(seen.left, 900);
+    EXPECT_FLOAT_EQ(seen.top, 480);
+    expectAt(1);
+    EXPECT_FLOAT_EQ(w()->La->Top(), 0);
+}
+
+TEST_F(ChtestWindow, PreviousOnTheFirstStatementGoesNowhere)
+{
+    rate(2);
+    const Seen seen = expectModal([this] { previous(); });
+    EXPECT_EQ(seen.text, QStringLiteral("这是第一个题目，再往前没有啦^o^"));
+    EXPECT_FLOAT_EQ(seen.left, 300);
+    EXPECT_FLOAT_EQ(seen.top, 480);
+    expectAt(1, 2);
+    EXPECT_EQ(answerFiles(), 1);
+}
+
+TEST_F(ChtestWindow, PreviousShowsTheStoredRatingAndNextGoesOnWithoutANewClick)
+{
+    goTo(5);
+    rate(4);
+    next();
+    const float listTop = w()->La->Top();
+    previous();
+    expectAt(5, 4);
+    EXPECT_FLOAT_EQ(w()->La->Top(), listTop);
+    next();
+    expectAt(6);
+    EXPECT_EQ(answer(5), "-2\r\n");
+}
+
+TEST_F(ChtestWindow, NextMovesTheListByItsTable)
+{
+    const struct {
+        int statement;
+        int value;
+    } cases[] = {{2, 4},   {18, 20}, {19, 35}, {20, 40}, {36, 56},
+                 {37, 74}, {54, 91}, {55, 95}, {60, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(temperament::scrollValueFor(c.statement), c.value) << c.statement;
+
+    goTo(19);
+    EXPECT_EQ(w()->VScroll1->ScrollValue(), 35);
+    // (3900 - 21780) x 35 / 100
+    EXPECT_FLOAT_EQ(w()->La->Top(), -6258);
+}
+
+TEST_F(ChtestWindow, TheLastRatingFinishesAndResultShowsTheScore)
+{
+    goTo(60);
+    rate(4);
+    EXPECT_EQ(answer(60), "-2\r\n");
+    EXPECT_TRUE(finished());
+    expectAt(1);
+    EXPECT_FALSE(w()->Lnext->isVisibleTo(w()));
+    EXPECT_EQ(w()->VScroll1->ScrollValue(), 100);
+
+    // Finished, the rows still rate statement 1.
+    rate(4);
+    EXPECT_EQ(answer(1), "-2\r\n");
+    EXPECT_TRUE(finished());
+    rate(0);
+
+    QTest::mouseClick(w()->cong, Qt::LeftButton);
+    EXPECT_EQ(w()->cong->Caption(), QStringLiteral("你要做什么^o^"));
+
+    bool answeringBehind = false;
+    Seen seen;
+    whenModalShown([&](QWidget* modal) {
+        seen.window = modal->objectName();
+        seen.text = static_cast<Msgmid*>(modal)->msga->Caption();
+        answeringBehind = w()->Lnext->isVisibleTo(w()) && !w()->resta->isVisibleTo(w());
+        emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
+    });
+    QTest::mouseClick(w()->resta, Qt::LeftButton);
+    EXPECT_EQ(seen.window, "msgmid");
+    EXPECT_TRUE(answeringBehind);
+    // 很符合 on 1 to 59, 完全不符合 on 60 (多血质): 30, 30 - 4, 30, 30.
+    EXPECT_TRUE(seen.text.startsWith(
+        QStringLiteral("您的胆汁质得分为30；您的多血质得分为26；您的粘液质得分为30；")));
+    EXPECT_EQ(answerFiles(), 0);
+    EXPECT_EQ(counter(), record(1));
+    expectAnswering();
+}
+
+TEST_F(ChtestWindow, AResultAfterAResetTellsOfLostDataInsteadOfMakingOneUp)
+{
+    goTo(60);
+    rate(0);
+    ASSERT_TRUE(finished());
+    w()->SmartNetXpButton1_ItemClick(16); // a companion: the window stays, the answers go
+    ASSERT_TRUE(finished());
+    const Seen seen = expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
+    EXPECT_EQ(seen.window, "msg");
+    EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
+    expectAt(1);
+    expectAnswering();
+}
+
+TEST_F(ChtestWindow, EveryWayOutStartsAgain)
+{
+    goTo(4);
+    rate(1);
+    w()->SmartNetXpButton1_ItemClick(17);
+    EXPECT_TRUE(w()->isVisible());
+    expectAt(1);
+    EXPECT_EQ(answerFiles(), 0);
+    EXPECT_EQ(w()->VScroll1->ScrollValue(), 1);
+    EXPECT_FLOAT_EQ(w()->La->Top(), -178.8f);
+
+    goTo(3);
+    rate(1);
+    QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w()->isVisible());
+    EXPECT_TRUE(windows().window<Main>("main")->isVisible());
+    expectAt(1);
+    EXPECT_EQ(answerFiles(), 0);
+
+    goTo(3);
+    rate(1);
+    w()->RequestExit();
+    EXPECT_FALSE(w()->isVisible());
+    EXPECT_EQ(answerFiles(), 0);
+    EXPECT_EQ(counter(), record(1));
+    EXPECT_EQ(windows().window<Main>("main")->Timer1->Interval(), 300);
+}
+
+TEST_F(ChtestWindow, OnlyItsOwnControlsCloseThePanels)
+{
+    const struct {
+        Control* control;
+        bool closes;
+    } cases[] = {{w()->La, true},          {w()->lnum, true},      {w()->captions[0], true},
+                 {w()->captions[1], true}, {w()->imfl, true},      {w()->captions[2], false},
+                 {w()->marks[0], false},   {static_cast<Control*>(w()->groupBox), false}, {w()->pi, false}};
+    for (const auto& c : cases) {
+        w()->ShowDropPanel(4);
+        emit c.control->MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(w()->panels[3]->Visible(), !c.closes) << c.control->objectName().toStdString();
+    }
+}
