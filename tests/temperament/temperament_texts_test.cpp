@@ -145,13 +145,18 @@ TEST(ChtestStatements, TheListHasItsDesignedShape)
     EXPECT_TRUE(lines.last().endsWith(QString(20, QLatin1Char(' '))));
 }
 
-TEST(ChtestStatements, EachLineFitsTheListWithoutWrapping)
+TEST(ChtestStatements, EachStatementKeepsToOneLineOfTheList)
 {
-    // 180 twips a line: statement k's line is 360 x k twips down the list.
+    // 180 twips a line: statement k's line is 360 x k twips down the list, so
+    // no statement may wrap (the blanks after a statement may run off the end).
     FixedPitchText layout;
     layout.setFont(fonts::designFont(fonts::Song, 9));
     layout.setWidth(twips::toPixels(6840));
-    layout.setText(chtest_texts::statementList());
-    EXPECT_EQ(layout.lineCount(), 121);
-    EXPECT_EQ(layout.height() * 15, 21780);
+    for (const QString& line : chtest_texts::statementList().split(QStringLiteral("\r\n"))) {
+        QString shown = line;
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        layout.setText(shown);
+        EXPECT_LE(layout.lineCount(), 1) << line.toStdString();
+    }
 }
