@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "platform/appsetup.h"
 #include "shell/main.h"
 #include "app/programwindows.h"
 #include "shell/windowregistry.h"
@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fonts::InstallSubstitutions();
+    SetUpApplication();
 
     WindowRegistry windows(ProgramFolder::ofApplication());
     addProgramWindows(windows);

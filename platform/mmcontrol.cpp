@@ -9,6 +9,7 @@
 
 #include <mpv/client.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -72,6 +73,11 @@ std::int32_t milliseconds(double seconds, Whole whole)
 
 // The plain window a video plays in, as the media device showed one. Closing
 // it drops the picture; the sound plays on.
+//
+// The engine draws into this window's native window for as long as it runs,
+// so a close only hides it: a close Qt carried out would destroy the native
+// window under the engine. For the user it is closed all the same, and the
+// program ends with its last window, whatever kind that is.
 class VideoWindow : public QWidget {
 public:
     explicit VideoWindow(std::function<void()> closed) : closed_(std::move(closed))
@@ -90,9 +96,21 @@ protected:
         event->ignore();
         hide();
         closed_();
+        if (QGuiApplication::quitOnLastWindowClosed() && !otherWindowShown())
+            QCoreApplication::quit();
     }
 
 private:
+    // Whether a window that ends the program when it closes is still shown.
+    bool otherWindowShown() const
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [this](const QWidget* window) {
+            return window != this && window->isVisible() &&
+                   window->testAttribute(Qt::WA_QuitOnClose);
+        });
+    }
+
     std::function<void()> closed_;
 };
 
@@ -118,6 +136,11 @@ MMControl::MMControl(QObject* parent, const EngineOptions& options)
         // Only some of mpv's outputs draw into a window given them: the GPU
         // one, and where that finds no graphics hardware, the plain X11 one.
         mpv_set_option_string(mpv_, "vo", "gpu,x11");
+        // The GPU output's other contexts cannot draw into a window of ours
+        // anyway, and probing some of them (DRM) closes file descriptor 0 as
+        // it gives up: at the next video that is the X11 connection of the
+        // output before, and Xlib ends the whole program over it.
+        mpv_set_option_string(mpv_, "gpu-context", "x11egl");
     }
     for (const auto& [name, value] : options)
         mpv_set_option_string(mpv_, name.constData(), value.constData());

@@ -14,6 +14,8 @@ packages=(
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
     qt6-webengine-dev fonts-liberation
+    # Qt's own texts in Simplified Chinese: the open dialogs, the standard buttons.
+    qt6-translations-l10n
     # quindle plays with libmpv; its benchmark measures it against mpv.
     libmpv-dev mpv
 )

@@ -6,8 +6,8 @@
 #include <QDir>
 
 #include "companions/flashplayer/form1.h"
+#include "platform/appsetup.h"
 #include "platform/commondialog.h"
-#include "platform/fonts.h"
 #include "platform/shockwaveflash.h"
 
 int main(int argc, char** argv)
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     // The bar alone ends the program: closing the movie window or the about
     // box, the last windows with a taskbar button, leaves it running.
     QApplication::setQuitOnLastWindowClosed(false);
-    fonts::InstallSubstitutions();
+    SetUpApplication();
 
     const QString emulator = QDir(QCoreApplication::applicationDirPath()).filePath("ruffle");
     Form1 bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));

@@ -6,6 +6,7 @@
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
 #include "companions/bar/imagebutton.h"
+#include "companions/bar/screentip.h"
 #include "companions/musicplayer/timetext.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -54,6 +55,8 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
                       QStringLiteral("Quindle Mp3 Player DEMO"));
     Label2 = addLabel(this, QStringLiteral("Label2"), 2880, 900, QStringLiteral("Lost 00:00"));
     Label1 = addLabel(this, QStringLiteral("Label1"), 4920, 450, QStringLiteral("00:00"));
+    // Its tip is the path of the file.
+    KeepToolTipWithinScreen(*Label3);
 
     // The two halves of the switch lie on one spot; one shows at a time.
     topm = addImageButton(this, QStringLiteral("topm"), 6840, 45, QStringLiteral("不在最前"));

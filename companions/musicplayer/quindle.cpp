@@ -4,15 +4,15 @@
 #include <QIcon>
 
 #include "companions/musicplayer/music.h"
+#include "platform/appsetup.h"
 #include "platform/commondialog.h"
-#include "platform/fonts.h"
 #include "platform/mmcontrol.h"
 #include "platform/picturepaths.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fonts::InstallSubstitutions();
+    SetUpApplication();
     // The video window carries the program's icon too.
     QApplication::setWindowIcon(QIcon(pictures::MusicIcon));
 

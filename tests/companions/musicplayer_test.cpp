@@ -1,11 +1,16 @@
 #include "companions/musicplayer/music.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImageReader>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +340,43 @@ TEST_F(MusicBar, OpenAsksForAnyFileAndShowsItsLengthAndTheElapsedTime)
     status(0);
     EXPECT_EQ(bar->Label2->Caption(), QStringLiteral("Lost  0: 0"));
     EXPECT_EQ(bar->Label3->toolTip(), SongB);
+}
+
+// The file name's tip showed a long path on one line, far wider than the
+// screen.
+TEST_F(MusicBar, TheFileNameTipStaysWithinTheScreen)
+{
+    QString deep = QStringLiteral("/home/me/音乐");
+    while (deep.size() < 250)
+        deep += QStringLiteral("/很长的文件夹名字 folder name");
+    const QString names[] = {
+        SongA,
+        deep + QStringLiteral("/song.mp3"),
+        QStringLiteral("/") + QString(267, QLatin1Char('x')),
+    };
+    const QRect screen = bar->Label3->screen()->availableGeometry();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        status(0);
+        const QPoint at = bar->Label3->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, bar->Label3->mapToGlobal(at));
+        QApplication::sendEvent(bar->Label3, &hover);
+        ASSERT_TRUE(QToolTip::isVisible());
+        // Broken into lines, not shortened.
+        EXPECT_EQ(QToolTip::text().remove(QLatin1Char('\n')), name);
+        if (name == SongA) {
+            EXPECT_EQ(QToolTip::text(), name) << "a short name keeps its one line";
+        }
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto tip = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+            return window->inherits("QTipLabel") && window->isVisible();
+        });
+        ASSERT_NE(tip, windows.end());
+        EXPECT_TRUE(screen.contains((*tip)->frameGeometry()))
+            << (*tip)->frameGeometry().width() << " px wide";
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(MusicBar, AFileShorterThanASecondEndsAtTheFirstNotification)
