@@ -148,7 +148,8 @@ TEST(Controls, TextBoxWrapsInsideItsBorder)
     box.setBorder(false);
     box.Move(0, 0, 1500, 3000);
     box.setText(QString(40, QChar(0x5B57)));
-    EXPECT_EQ(box.textArea().width(), 98);
+    // A margin before the text, none after it: a line as wide as the box fits.
+    EXPECT_EQ(box.textArea(), QRect(1, 1, 99, 199));
     EXPECT_GT(box.layout().lineCount(), 4);
 
     TextBox single(&form);
