@@ -40,8 +40,12 @@ int Questionnaire::current(int shown) const
 bool Questionnaire::answer(int option, int shown)
 {
     const int question = current(shown);
-    records::WriteRecord(folder_.answerFile(question),
-                         static_cast<std::int16_t>(setup_.code(question, option)));
+    // temp/ may have gone since the load; it comes back once, else the
+    // answer is lost and the questionnaire goes on.
+    answers::WithTempFolder(folder_, [&] {
+        return records::WriteRecord(folder_.answerFile(question),
+                                    static_cast<std::int16_t>(setup_.code(question, option)));
+    });
     return question == setup_.questionCount;
 }
 

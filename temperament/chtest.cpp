@@ -231,12 +231,12 @@ void Chtest::cong_Click()
 void Chtest::resta_Click()
 {
     showAnswering(true);
-    // result: the answers of a run cut short by a reset, or damaged from
+    // result: the ratings of a run cut short by a reset, or damaged from
     // outside, give no made-up result; the user is told and starts again.
     const std::optional<std::vector<int>> ratings = questionnaire_.readAnswers();
-    if (!ratings) {
-        const questionnaires::Notice& lost = questionnaires::Questionnaire::DataLost;
-        messages::showInMsg(registry(), lost.text, {lost.top, lost.left, std::nullopt});
+    if (!ratings || !temperament::scorable(*ratings)) {
+        messages::showInMsg(registry(), questionnaires::Questionnaire::DataLost.text,
+                            {480, 1360, std::nullopt});
         ResetStep();
         return;
     }

@@ -1,5 +1,6 @@
 #include "temperament/temperamentscoring.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -44,6 +45,12 @@ bool leads(int a, int b)
 Temperament keyOf(int statement)
 {
     return Key[static_cast<std::size_t>(statement - 1)];
+}
+
+bool scorable(std::span<const int> ratings)
+{
+    return ratings.size() == Key.size() &&
+           std::all_of(ratings.begin(), ratings.end(), [](int r) { return r >= -2 && r <= 2; });
 }
 
 Totals sumTotals(std::span<const int> ratings)

@@ -22,6 +22,10 @@ struct Totals {
 // The temperament a statement (1 to 60) counts for.
 Temperament keyOf(int statement);
 
+// Whether a set of stored ratings can be scored: sixty of them, each one of
+// the five ratings the rows store.
+bool scorable(std::span<const int> ratings);
+
 // ratings[0] is statement 1; there must be 60.
 Totals sumTotals(std::span<const int> ratings);
 

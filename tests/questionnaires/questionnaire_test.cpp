@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -101,4 +102,13 @@ TEST_F(Stepping, FinishPutsTheCounterBackAndKeepsTheAnswers)
     questionnaire.finish();
     EXPECT_EQ(counter(), "1\r\n");
     EXPECT_EQ(folder.read("/temp/16.tem"), "3\r\n");
+}
+
+TEST_F(Stepping, AnAnswerRecreatesAVanishedTempFolder)
+{
+    Questionnaire questionnaire(folder.folder(), FiveOptions);
+    questionnaire.load();
+    ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
+    questionnaire.answer(4, 1);
+    EXPECT_EQ(folder.read("/temp/1.tem"), "5\r\n");
 }

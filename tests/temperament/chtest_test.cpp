@@ -267,8 +267,49 @@ TEST_F(ChtestWindow, AResultAfterAResetTellsOfLostDataInsteadOfMakingOneUp)
     const Seen seen = expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
     EXPECT_EQ(seen.window, "msg");
     EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
+    EXPECT_FLOAT_EQ(seen.left, 1360);
+    EXPECT_FLOAT_EQ(seen.top, 480);
     expectAt(1);
     expectAnswering();
+}
+
+TEST_F(ChtestWindow, DamagedRatingsBeforeTheResultGiveNoneAndTheTestGoesOn)
+{
+    for (const QByteArray& damage :
+         {QByteArray("3\r\n"), QByteArray("-3\r\n"), QByteArray("32767\r\n"),
+          QByteArray("\x93\x07\xff\x00zz", 6), QByteArray()}) {
+        SCOPED_TRACE(damage.toHex().toStdString());
+        goTo(60);
+        rate(0);
+        ASSERT_TRUE(finished());
+        folder.write("/temp/17.tem", damage);
+        const Seen seen = expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
+        EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
+        expectAt(1);
+        expectAnswering();
+        EXPECT_EQ(answerFiles(), 0);
+    }
+}
+
+TEST_F(ChtestWindow, ALostOrBlockedTempFolderNeverStopsTheWindow)
+{
+    w();
+    // Gone after the load: the rating brings it back.
+    ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
+    rate(1);
+    EXPECT_EQ(answer(1), "1\r\n");
+
+    // A file where the folder should be: nothing can be stored, yet every
+    // step answers and the counter shown stays the guide.
+    ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
+    folder.write("/temp", "x");
+    rate(2);
+    next();
+    EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第2题"));
+    previous();
+    EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
+    w()->SmartNetXpButton1_ItemClick(16);
+    EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
 }
 
 TEST_F(ChtestWindow, EveryWayOutStartsAgain)
@@ -304,9 +345,11 @@ TEST_F(ChtestWindow, OnlyItsOwnControlsCloseThePanels)
     const struct {
         Control* control;
         bool closes;
-    } cases[] = {{w()->La, true},          {w()->lnum, true},      {w()->captions[0], true},
-                 {w()->captions[1], true}, {w()->imfl, true},      {w()->captions[2], false},
-                 {w()->marks[0], false},   {static_cast<Control*>(w()->groupBox), false}, {w()->pi, false}};
+    } cases[] = {{w()->La, true},          {w()->lnum, true},
+                 {w()->captions[0], true}, {w()->captions[1], true},
+                 {w()->imfl, true},        {w()->captions[2], false},
+                 {w()->marks[0], false},   {static_cast<Control*>(w()->groupBox), false},
+                 {w()->pi, false}};
     for (const auto& c : cases) {
         w()->ShowDropPanel(4);
         emit c.control->MouseMove(0, 0, 0, 0);
