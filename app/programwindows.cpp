@@ -7,6 +7,7 @@
 #include "temperament/chbase.h"
 #include "temperament/chtest.h"
 #include "shell/main.h"
+#include "starsigns/sthigh.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
@@ -34,5 +35,6 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
     windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
+    windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
 }

@@ -52,6 +52,9 @@ inline constexpr QLatin1StringView QuestionnaireSide(":/pictures/personality/ifl
 inline constexpr QLatin1StringView RatingMark(":/pictures/temperament/mark.png");
 inline constexpr QLatin1StringView RatingMarkChosen(":/pictures/temperament/mark_chosen.png");
 inline constexpr QLatin1StringView TemperamentSide(":/pictures/temperament/imfl.jpg");
+inline constexpr QLatin1StringView AdvancedAnalysis(":/pictures/starsigns/image2.gif");
+// The cursor of the clickable pictures and labels: a red arrow, tip at (0, 0).
+inline constexpr QLatin1StringView RedArrowCursor(":/pictures/red_arrow.png");
 
 // QuindleF's bar.
 inline constexpr QLatin1StringView FlashBar(":/pictures/quindlef/bar.png");
@@ -128,6 +131,8 @@ inline constexpr QLatin1StringView Resources[] = {
     RatingMark,
     RatingMarkChosen,
     TemperamentSide,
+    AdvancedAnalysis,
+    RedArrowCursor,
     FlashBar,
     FlashMarquee,
     FlashLogo,

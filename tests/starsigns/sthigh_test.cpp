@@ -1,0 +1,100 @@
+#include "starsigns/sthigh.h"
+
+#include <algorithm>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "platform/frame.h"
+#include "platform/image.h"
+#include "shell/main.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+class SthighPage : public ProgramWindowsTest {
+protected:
+    Sthigh* page()
+    {
+        auto* window = windows().window<Sthigh>(QStringLiteral("sthigh"));
+        if (!shown_) {
+            shown_ = true;
+            window->Show();
+        }
+        return window;
+    }
+    void click() { QTest::mouseClick(page()->Image2, Qt::LeftButton, {}, QPoint(50, 50)); }
+    bool armed()
+    {
+        const bool enabled = page()->Image2->isEnabled();
+        EXPECT_EQ(page()->MousePointer(), enabled ? 99 : 0);
+        EXPECT_EQ(page()->Image2->testAttribute(Qt::WA_SetCursor), enabled);
+        return enabled;
+    }
+    QString quindleH() const { return folder.path("/webe/QuindleH"); }
+
+    bool shown_ = false;
+};
+
+} // namespace
+
+TEST_F(SthighPage, LoadShowsTheFlowerAndAnArmedPicture)
+{
+    folder.copyFromBuild("/images/flower.jpg");
+    EXPECT_EQ(page()->xz->Picture().size(), QSize(369, 249));
+    EXPECT_EQ(page()->Image2->Picture().size(), QSize(161, 211));
+    EXPECT_EQ(page()->Image2->toolTip(), QStringLiteral("点击进入"));
+    EXPECT_TRUE(armed());
+}
+
+TEST_F(SthighPage, AClickStartsTheProgramOnceAndRestsUntilReArmed)
+{
+    click();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (ProgramCommand{quindleH(), {}}));
+    EXPECT_FALSE(armed());
+    click();
+    EXPECT_EQ(started.size(), 1u);
+
+    // A companion from the menu re-arms first and keeps the page shown.
+    page()->SmartNetXpButton1_ItemClick(17);
+    EXPECT_TRUE(armed());
+    EXPECT_TRUE(page()->isVisible());
+
+    // Its own entry only re-arms; the open panel stays open.
+    click();
+    page()->ShowDropPanel(2);
+    page()->SmartNetXpButton1_ItemClick(5);
+    EXPECT_TRUE(armed());
+    EXPECT_TRUE(page()->panels[1]->Visible());
+
+    // Back: the main window first, then the page goes, re-armed.
+    click();
+    QTest::mouseClick(page()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(page()->isVisible());
+    EXPECT_TRUE(windows().window<Main>("main")->isVisible());
+    EXPECT_TRUE(armed());
+    click();
+    const auto starts = std::count(started.begin(), started.end(), ProgramCommand{quindleH(), {}});
+    EXPECT_EQ(starts, 4); // and quindle once, from entry 17
+}
+
+TEST_F(SthighPage, OnlyTheBackgroundGroupBoxAndFlowerClosePanels)
+{
+    const struct {
+        Control* control;
+        bool closes;
+    } cases[] = {{page(), true},
+                 {static_cast<Control*>(page()->groupBox), true},
+                 {page()->xz, true},
+                 {page()->Image2, false}};
+    for (const auto& c : cases) {
+        page()->ShowDropPanel(1);
+        emit c.control->MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(page()->panels[0]->Visible(), !c.closes) << c.control->objectName().toStdString();
+    }
+}
