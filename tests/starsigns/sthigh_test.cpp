@@ -18,15 +18,7 @@ namespace {
 
 class SthighPage : public ProgramWindowsTest {
 protected:
-    Sthigh* page()
-    {
-        auto* window = windows().window<Sthigh>(QStringLiteral("sthigh"));
-        if (!shown_) {
-            shown_ = true;
-            window->Show();
-        }
-        return window;
-    }
+    Sthigh* page() { return shownWindow<Sthigh>(QStringLiteral("sthigh")); }
     void click() { QTest::mouseClick(page()->Image2, Qt::LeftButton, {}, QPoint(50, 50)); }
     bool armed()
     {
@@ -36,8 +28,6 @@ protected:
         return enabled;
     }
     QString quindleH() const { return folder.path("/webe/QuindleH"); }
-
-    bool shown_ = false;
 };
 
 } // namespace

@@ -41,16 +41,7 @@ struct Seen {
 
 class ChtestWindow : public ProgramWindowsTest {
 protected:
-    Chtest* w()
-    {
-        // Shown at the first touch, as the menu shows it; later ways out hide it.
-        auto* window = windows().window<Chtest>(QStringLiteral("chtest"));
-        if (!shown_) {
-            shown_ = true;
-            window->Show();
-        }
-        return window;
-    }
+    Chtest* w() { return shownWindow<Chtest>(QStringLiteral("chtest")); }
     QByteArray counter() const { return folder.read("/temp/num.tem"); }
     QByteArray answer(int n) const { return folder.read(QStringLiteral("/temp/%1.tem").arg(n)); }
     int answerFiles() const
@@ -87,8 +78,6 @@ protected:
             next();
         }
     }
-
-    bool shown_ = false;
 
     Seen expectModal(const std::function<void()>& step)
     {
