@@ -1,21 +1,362 @@
 #include "bloodtype/bla.h"
 
+#include <cmath>
 #include <cstdint>
 
+#include <QPixmap>
+
+#include "bloodtype/bla_texts.h"
+#include "bloodtype/bloodanswers_texts.h"
+#include "bloodtype/bloodprofiles_texts.h"
+#include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
+#include "controls/xpradiobutton.h"
+#include "platform/frame.h"
 #include "platform/image.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
 #include "platform/picturefile.h"
 #include "platform/picturepaths.h"
+#include "platform/textbox.h"
+#include "platform/vscroll.h"
+#include "shell/designkit.h"
+#include "shell/messagecalls.h"
 #include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
+namespace {
+
+using designkit::Place;
+
+constexpr std::uint32_t Grey = 0xE0E0E0;
+constexpr std::uint32_t Sky = 0xC0E0FF;
+constexpr std::uint32_t WindowText = 0x80000008;
+constexpr std::uint32_t HighlightText = 0x8000000E;
+
+const QString StoredType = QStringLiteral("/config/blopt.dat");
+const QString DataLost = QStringLiteral("部分数据丢失，未载入完整。");
+
+// What the stored type loads into the tabs: the frames' captions and the
+// love and life texts' heights, in twips.
+struct Profile {
+    const char* character;
+    const char* love;
+    const char* life;
+    float loveHeight;
+    float lifeHeight;
+};
+const Profile Profiles[] = {
+    {"A型性格特征", "A型爱情观", "A型血生活观", 2000, 4000},
+    {"B型性格特征", "B型爱情观", "B型血生活观", 1700, 5500},
+    {"AB型性格特征", "AB型爱情观", "AB型血生活观", 1980, 4000},
+    {"O型性格特征", "O型爱情观", "O型血生活观", 1980, 6000},
+};
+
+// The 23 options: name, container, caption, place, and whether moving over
+// it closes the panels.
+enum class Box { Quiz, Character, WomensTest };
+struct OptionRow {
+    const char* name;
+    Box box;
+    const char* caption;
+    Place place;
+    bool closesPanels;
+};
+const OptionRow Options[] = {
+    {"oa", Box::Quiz, "A型血", {120, 600, 855, 255}, false},
+    {"ob", Box::Quiz, "B型血", {1200, 600, 855, 255}, true},
+    {"oab", Box::Quiz, "AB型血", {120, 840, 855, 255}, true},
+    {"oo", Box::Quiz, "O型血", {1200, 840, 855, 255}, true},
+    {"oaa", Box::Quiz, "A型血", {120, 1560, 855, 255}, true},
+    {"obb", Box::Quiz, "B型血", {1200, 1560, 855, 255}, true},
+    {"oaabb", Box::Quiz, "AB型血", {120, 1920, 855, 255}, false},
+    {"ooo", Box::Quiz, "O型血", {1200, 1920, 855, 255}, false},
+    {"oea", Box::Quiz, "A型血", {120, 2520, 855, 255}, false},
+    {"oeb", Box::Quiz, "B型血", {1200, 2520, 855, 255}, false},
+    {"oeab", Box::Quiz, "AB型血", {120, 2760, 855, 255}, false},
+    {"oeo", Box::Quiz, "O型血", {1200, 2760, 855, 255}, false},
+    {"Option1", Box::Character, "人格发展", {360, 360, 1095, 255}, false},
+    {"Option2", Box::Character, "性格特征", {360, 840, 1095, 180}, false},
+    {"Option3", Box::Character, "个性表现", {360, 1320, 1095, 180}, true},
+    {"Option9", Box::WomensTest, "A型血", {120, 960, 1000, 255}, true},
+    {"Option10", Box::WomensTest, "B型血", {1560, 960, 1000, 255}, true},
+    {"Option11", Box::WomensTest, "AB型血", {3000, 960, 1335, 255}, true},
+    {"Option12", Box::WomensTest, "O型血", {4560, 960, 975, 255}, false},
+    {"Option17", Box::WomensTest, "A型血", {120, 2280, 1000, 255}, true},
+    {"Option18", Box::WomensTest, "B型血", {1560, 2280, 1000, 255}, true},
+    {"Option19", Box::WomensTest, "AB型血", {3000, 2280, 1335, 255}, true},
+    {"Option20", Box::WomensTest, "O型血", {4560, 2280, 1000, 255}, true},
+};
+// Where each group of the options starts in the list above.
+constexpr int QuizLife = 0;
+constexpr int QuizMoney = 4;
+constexpr int QuizFlaws = 8;
+constexpr int CharacterTopics = 12;
+constexpr int WomensPictures = 15;
+constexpr int WomensCouples = 19;
+
+// The weakness lists' heights, A, B, AB, O.
+constexpr float FlawHeights[] = {1400, 1700, 1400, 1400};
+
+// Question 1's placements of msgpic, his type A, B, AB, O.
+const messages::MsgpicPlace PicturePlaces[] = {
+    {std::nullopt, std::nullopt}, {700, 3400}, {1000, 3300}, {std::nullopt, std::nullopt}};
+
+// Option2's placements of msgmid2 by stored type.
+const messages::Msgmid2Place TraitPlaces[] = {
+    {700, 700, std::nullopt}, {300, 1600, std::nullopt}, {300, 1800, 2120}, {300, 1800, 2120}};
+
+// The stored type a number stands for, when it is one of the four.
+std::optional<int> typeOf(double stored)
+{
+    for (int type = 1; type <= 4; ++type) {
+        if (stored == type)
+            return type;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLiteral("bla")))
 {
+    // The chooser, in xpgroupbox2: Ra_Click ... Ro_Click choose types 1 to 4.
+    const char* buttons[] = {"Ra", "Rb", "Rab", "Ro"};
+    for (int i = 0; i < 4; ++i) {
+        typeButtons[std::size_t(i)] = designkit::pushButton(
+            groupBox, {buttons[i], {360, 480.0f + 480.0f * float(i), 855, 255},
+                       bla_texts::typeName(i + 1)});
+        connect(typeButtons[std::size_t(i)], &Control::Click, this,
+                [this, i] { chooseType(i + 1); });
+    }
     // Both stay empty until the menu brings their pictures.
-    Image3 = new Image(groupBox, QStringLiteral("Image3"));
-    Image3->Move(240, 3240, 735, 615);
-    im = new Image(groupBox, QStringLiteral("im"));
-    im->Move(1800, 360, 5535, 3735);
+    Image3 = designkit::image(groupBox, {"Image3", {240, 3240, 735, 615}});
+    im = designkit::image(groupBox, {"im", {1800, 360, 5535, 3735}});
+
+    // The panel, in the chooser's place.
+    xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), bla_texts::typeName(1));
+    xpgroupbox1->hide();
+    Frame8 = designkit::frame(xpgroupbox1, {.name = "Frame8", .place = {240, 240, 1335, 3975},
+                                            .back = Grey});
+    const struct {
+        xpradiobutton* Bla::*member;
+        designkit::OptionRow row;
+    } tabs[] = {
+        {&Bla::xpradiobutton1, {"xpradiobutton1", {120, 240, 1005, 255}, "性格", Grey, 0}},
+        {&Bla::xpradiobutton2, {"xpradiobutton2", {120, 720, 1005, 255}, "爱情", Grey, 0}},
+        {&Bla::xpradiobutton4, {"xpradiobutton4", {120, 1200, 1005, 255}, "生活", Grey, 0}},
+        {&Bla::xpradiobutton6, {"xpradiobutton6", {120, 1680, 1005, 255}, "测试", Grey, 0}},
+        {&Bla::xpradiobutton7, {"xpradiobutton7", {120, 2160, 975, 255}, "重置", Grey, 0x004080}},
+    };
+    for (const auto& [member, row] : tabs)
+        this->*member = designkit::option(Frame8, row);
+    Image2 = designkit::image(Frame8, {"Image2", {240, 3240, 480, 480}, pictures::BloodDrop});
+
+    Frame9 = designkit::frame(xpgroupbox1, {.name = "Frame9", .place = {1550, 245, 6015, 3975},
+                                            .back = Grey});
+    frini = designkit::frame(Frame9, {.name = "frini", .place = {120, 120, 5295, 1815},
+                                      .border = false, .back = Grey});
+    // The white copy lies under the dark one, 10 twips lower, as its shadow.
+    label2 = designkit::label(frini, {.name = "label2", .place = {250, 250, 4575, 1215},
+                                      .caption = bla_texts::summary(1), .fore = HighlightText,
+                                      .transparent = true});
+    Label1 = designkit::label(frini, {.name = "Label1", .place = {250, 240, 4575, 1215},
+                                      .caption = bla_texts::summary(1), .transparent = true});
+
+    frcha = designkit::frame(Frame9, {.name = "frcha", .place = {120, 120, 5775, 3735},
+                                      .caption = "A型性格", .back = Grey, .visible = false});
+    Frame11 = designkit::frame(frcha, {.name = "Frame11", .place = {2640, 120, 3015, 3495},
+                                       .border = false, .back = Grey});
+    Textab1 = designkit::textBox(Frame11, {.name = "Textab1", .place = {240, 120, 2775, 3375},
+                                           .text = bla_texts::designSketch(), .back = Grey});
+
+    frlov = designkit::frame(Frame9, {.name = "frlov", .place = {120, 120, 5775, 3735},
+                                      .caption = "A型爱情观", .back = Grey, .visible = false});
+    love = makeScrollPanel(frlov, {"pi", {240, 240, 5325, 1980}}, {"pp1", {0, 0, 5010, 1980}},
+                           {"La1", {0, 0, 5010, 1980}}, {"VScroll1", {5040, 0, 255, 1935}});
+    ROButton8 = designkit::pushButton(frlov, {"ROButton8", {600, 2400, 1455, 255}, "查看感情分析"});
+    Frame12 = designkit::frame(frlov, {.name = "Frame12", .place = {120, 2400, 5535, 1215},
+                                       .border = false, .back = Grey, .visible = false});
+    Text1 = designkit::textBox(Frame12,
+                               {.name = "Text1", .place = {120, 0, 5325, 1215}, .back = Grey});
+
+    frliv = designkit::frame(Frame9, {.name = "frliv", .place = {120, 120, 5775, 3735},
+                                      .caption = "A型血生活观", .back = Grey, .visible = false});
+    life = makeScrollPanel(frliv, {"Picture1", {120, 240, 3045, 3420}},
+                           {"pp2", {0, 0, 2730, 3420}}, {"La2", {0, 0, 2730, 3420}},
+                           {"VScroll2", {2760, 0, 255, 3375}});
+    for (ScrollPanel* panel : {&love, &life}) {
+        // The texts hear the pointer: moving over them closes the panels.
+        panel->viewport->setBorder(true);
+        panel->content->setEnabled(true);
+        for (auto* box : {panel->viewport, panel->content})
+            box->setBackColor(Sky);
+        panel->text->setBackColor(Sky);
+    }
+    love.text->setForeColor(0x404040);
+    Frame13 = designkit::frame(frliv, {.name = "Frame13", .place = {3240, 240, 2415, 3375},
+                                       .caption = "测试", .back = Grey});
+    const struct {
+        Label* Bla::*member;
+        designkit::LabelRow row;
+    } headings[] = {
+        {&Bla::Label4, {"Label4", {120, 240, 1215, 255}, "1. 生活观", WindowText, Grey}},
+        {&Bla::Label3, {"Label3", {120, 1200, 1215, 255}, "2. 金钱观", WindowText, Grey}},
+        {&Bla::Label5, {"Label5", {120, 2280, 1575, 255}, "3. 可能有的缺点", WindowText, Grey}},
+    };
+    for (const auto& [member, row] : headings)
+        this->*member = designkit::label(Frame13, row);
+
+    frtes = designkit::frame(Frame9, {.name = "frtes", .place = {120, 120, 5775, 3735},
+                                      .caption = "||女性测试||请客观对待测试结果||",
+                                      .fore = 0x808080, .back = Grey, .visible = false});
+    Labelab2 = designkit::label(
+        frtes, {"Labelab2", {120, 360, 5415, 375},
+                "1.不同血型的男人，会有对爱情的不同表现方式。现在就依血型来剖析一下男  "
+                "人谈恋爱的口才。你的他血型是：",
+                std::nullopt, Grey});
+    Labelab4 = designkit::label(
+        frtes, {"Labelab4", {120, 1560, 5415, 495},
+                "2.看看血型分析理论对你和他的组合有什么见解（选择他的血型，详细请参考血型组合分析）：",
+                std::nullopt, Grey});
+
+    // oa_Click ... oeo_Click, Option1_Click ... Option3_Click, Option9_Click
+    // ... Option12_Click, Option17_Click ... Option20_Click: one handler.
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionRow& row = Options[i];
+        QWidget* box = row.box == Box::Quiz ? static_cast<QWidget*>(Frame13)
+                       : row.box == Box::Character ? static_cast<QWidget*>(frcha)
+                                                   : static_cast<QWidget*>(frtes);
+        options[i] = designkit::optionButton(box, {row.name, row.place, row.caption, WindowText, Grey});
+        connect(options[i], &Control::Click, this, [this, i] { option_Click(int(i)); });
+        if (row.closesPanels)
+            closeMenusOnHover(options[i]);
+    }
+
+    // xpradiobutton1_Click ... xpradiobutton7_Click: the tabs.
+    connect(xpradiobutton1, &Control::Click, this, [this] {
+        showContent(frcha);
+        reset();
+    });
+    connect(xpradiobutton2, &Control::Click, this, [this] { fitTab(love, frlov); });
+    connect(xpradiobutton4, &Control::Click, this, [this] { fitTab(life, frliv); });
+    connect(xpradiobutton6, &Control::Click, this, &Bla::testTab);
+    connect(xpradiobutton7, &Control::Click, this, &Bla::resetTab);
+    // ROButton8_Click: the emotion analysis opens until the next reset.
+    connect(ROButton8, &Control::Click, this, [this] {
+        Frame12->show();
+        ROButton8->hide();
+    });
+    // VScroll1_ScrollChange, VScroll2_ScrollChange: no menuhide.
+    connect(love.bar, &VScroll::ScrollChange, this, [this] { love.ScrollToValue(); });
+    connect(life.bar, &VScroll::ScrollChange, this, [this] { life.ScrollToValue(); });
+    // Frame8_MouseMove: only over the tab bar's own background.
+    connect(Frame8, &Control::MouseMove, this, [this](int, int, float, float) {
+        menuhide();
+        bloodoption();
+    });
+
+    // HoverCloseMenus; xpgroupbox2 is the content box, which closes them already.
+    for (Control* hover : std::initializer_list<Control*>{
+             Frame9, Frame11, Frame13, im, Label1, Label3, Label4, Labelab2, Labelab4, love.text,
+             life.text, Text1, Textab1, ROButton8, xpgroupbox1, xpradiobutton1, xpradiobutton2,
+             xpradiobutton4, xpradiobutton6, xpradiobutton7})
+        closeMenusOnHover(hover);
+}
+
+OptionButton* Bla::option(const QString& name) const
+{
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (name == QLatin1String(Options[i].name))
+            return options[i];
+    }
+    return nullptr;
+}
+
+void Bla::Form_Load()
+{
+    bloodoption();
+    ApplySkin();
+}
+
+std::optional<double> Bla::storedType() const
+{
+    const std::optional<QString> line =
+        records::ReadFirstLine(registry().folder().path(StoredType));
+    if (!line)
+        return std::nullopt;
+    bool number = false;
+    const double value = line->trimmed().toDouble(&number);
+    // A word that reads as a number ("nan", "inf") is no stored type.
+    if (!number || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void Bla::bloodoption()
+{
+    const std::optional<double> stored = storedType();
+    if (!stored) {
+        // Lost or damaged: type A from now on, if the file can be written.
+        records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+        return;
+    }
+    const std::optional<int> type = typeOf(*stored);
+    if (!type) {
+        Hide();
+        if (Form* main = registry().window(QStringLiteral("main")))
+            main->Show();
+        return;
+    }
+    const Profile& profile = Profiles[*type - 1];
+    frcha->setCaption(QString::fromUtf8(profile.character));
+    Textab1->setText(bloodprofiles_texts::characterText(*type));
+    frlov->setCaption(QString::fromUtf8(profile.love));
+    love.content->setHeight(profile.loveHeight);
+    love.text->setHeight(profile.loveHeight);
+    love.text->setText(bloodprofiles_texts::loveText(*type));
+    Text1->setText(bloodprofiles_texts::emotionText(*type));
+    frliv->setCaption(QString::fromUtf8(profile.life));
+    life.content->setHeight(profile.lifeHeight);
+    life.text->setHeight(profile.lifeHeight);
+    life.text->setText(bloodprofiles_texts::lifeText(*type));
+}
+
+void Bla::reset()
+{
+    for (OptionButton* option : options)
+        option->setValue(false);
+    Frame12->hide();
+    ROButton8->show();
+    love.bar->setScrollValue(1);
+    life.bar->setScrollValue(1);
+}
+
+void Bla::ResetStep()
+{
+    reset();
+    bloodoption();
+    backToChooser();
+}
+
+void Bla::xpcmdbutton1_Click()
+{
+    if (Form* main = registry().window(QStringLiteral("main")))
+        main->Show();
+    Hide();
+    reset();
+    backToChooser();
+}
+
+void Bla::backToChooser()
+{
+    xpgroupbox1->hide();
+    groupBox->show();
+    showContent(frini);
+    for (xpradiobutton* tab :
+         {xpradiobutton1, xpradiobutton2, xpradiobutton4, xpradiobutton6, xpradiobutton7})
+        tab->setValue(false);
 }
 
 void Bla::beforeOpenedFromMenu()
@@ -28,6 +369,132 @@ void Bla::beforeOpenedFromMenu()
 
 void Bla::afterOpenedFromMenu()
 {
-    records::PrintLine(registry().folder().path(QStringLiteral("/config/blopt.dat")),
-                       std::int16_t(1));
+    records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+}
+
+void Bla::chooseType(int type)
+{
+    xpradiobutton7->setValue(false);
+    groupBox->hide();
+    showContent(frini);
+    xpgroupbox1->show();
+    Label1->setCaption(bla_texts::summary(type));
+    label2->setCaption(bla_texts::summary(type));
+    xpgroupbox1->setCaption(bla_texts::typeName(type));
+    // A file that cannot be written leaves the stored type as it was.
+    records::PrintLine(registry().folder().path(StoredType), static_cast<std::int16_t>(type));
+}
+
+void Bla::showContent(Frame* shown)
+{
+    for (Frame* frame : {frini, frcha, frlov, frliv, frtes})
+        frame->setVisible(frame == shown);
+}
+
+void Bla::fitTab(ScrollPanel& panel, Frame* shown)
+{
+    // The heights are those the stored type brought; only the bar is fitted.
+    panel.FitScrollBarToContent();
+    showContent(shown);
+    reset();
+}
+
+void Bla::testTab()
+{
+    const std::optional<double> stored = storedType();
+    if (!stored) {
+        messages::showInMsg(registry(), DataLost, {480, 1360, std::nullopt});
+        reset();
+        return;
+    }
+    if (const std::optional<int> type = typeOf(*stored))
+        Labelab4->setCaption(bla_texts::testHeading(*type));
+    showContent(frtes);
+}
+
+void Bla::resetTab()
+{
+    xpgroupbox1->hide();
+    groupBox->show();
+    reset();
+    bloodoption();
+}
+
+void Bla::option_Click(int index)
+{
+    const QString name = QString::fromLatin1(Options[index].name);
+    if (index < QuizMoney) {
+        messages::showInMsgmid2(registry(), bloodanswers_texts::answer(name),
+                                {550, 1000, std::nullopt});
+    } else if (index < QuizFlaws) {
+        messages::showInMsg(registry(), bloodanswers_texts::answer(name), {480, 330, 3500});
+    } else if (index < CharacterTopics) {
+        // The weakness lists stay open while the user reads on.
+        messages::showInMsgmid2(registry(), bloodanswers_texts::answer(name),
+                                {std::nullopt, FlawHeights[index - QuizFlaws], std::nullopt},
+                                messages::Showing::Modeless);
+    } else if (index < WomensPictures) {
+        characterTopic(index - CharacterTopics + 1);
+    } else if (index < WomensCouples) {
+        womensTestPicture(index - WomensPictures + 1);
+    } else {
+        womensTestCouple(index - WomensCouples + 1);
+    }
+}
+
+void Bla::characterTopic(int topic)
+{
+    if (topic == 3)
+        messages::placeInMsg(registry(), {480, std::nullopt, std::nullopt});
+    const std::optional<double> stored = storedType();
+    if (!stored) {
+        // The panel is only reached through a type button, which writes the
+        // file; one lost since is told as the women's test tells it.
+        messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
+                            {480, 1000, std::nullopt});
+        return;
+    }
+    const std::optional<int> type = typeOf(*stored);
+    if (!type) {
+        closeForUnknownType();
+        return;
+    }
+    const QString text = bloodanswers_texts::characterTopic(topic, *type);
+    if (topic == 1)
+        messages::showInMsgmid2(registry(), text);
+    else if (topic == 2)
+        messages::showInMsgmid2(registry(), text, TraitPlaces[*type - 1]);
+    else
+        messages::showInMsg(registry(), text, {480, std::nullopt, std::nullopt});
+}
+
+void Bla::closeForUnknownType()
+{
+    if (Form* main = registry().window(QStringLiteral("main")))
+        main->Show();
+    // Gone for good: the next menu entry 7 builds the window from its design.
+    registry().release(objectName());
+    Hide();
+    deleteLater();
+}
+
+void Bla::womensTestPicture(int his)
+{
+    const QString file = registry().folder().path(QStringLiteral("/data/b1%1.rar").arg(his));
+    if (!messages::showInMsgpic(registry(), file, PicturePlaces[his - 1]))
+        messages::showInMsg(registry(), QStringLiteral("数据丢失！"), {480, 1360, std::nullopt});
+}
+
+void Bla::womensTestCouple(int his)
+{
+    const std::optional<double> stored = storedType();
+    messages::placeInMsgmid2(registry(), {600, 1000, std::nullopt});
+    if (!stored) {
+        messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
+                            {480, 1000, std::nullopt});
+        return;
+    }
+    if (const std::optional<int> her = typeOf(*stored))
+        messages::showInMsgmid2(registry(), bloodanswers_texts::coupleText(*her, his),
+                                {600, 1000, std::nullopt});
 }

@@ -13,6 +13,7 @@ namespace colors {
 inline constexpr std::uint32_t WindowBackground = 0x80000005;
 inline constexpr std::uint32_t WindowText = 0x80000008;
 inline constexpr std::uint32_t ButtonFace = 0x8000000F;
+inline constexpr std::uint32_t GrayText = 0x80000011;
 inline constexpr std::uint32_t ButtonText = 0x80000012;
 
 QColor toQColor(std::uint32_t value);

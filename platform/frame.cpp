@@ -7,7 +7,8 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
-Frame::Frame(QWidget* parent, const QString& name) : Control(parent), backColor_(colors::ButtonFace)
+Frame::Frame(QWidget* parent, const QString& name)
+    : Control(parent), foreColor_(colors::ButtonText), backColor_(colors::ButtonFace)
 {
     setObjectName(name);
     setFont(fonts::defaultFont());
@@ -16,6 +17,12 @@ Frame::Frame(QWidget* parent, const QString& name) : Control(parent), backColor_
 void Frame::setCaption(const QString& caption)
 {
     caption_ = caption;
+    update();
+}
+
+void Frame::setForeColor(std::uint32_t colour)
+{
+    foreColor_ = colour;
     update();
 }
 
@@ -44,7 +51,7 @@ void Frame::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         const QRect captionRect(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
         painter.fillRect(captionRect, colors::toQColor(backColor_));
-        painter.setPen(colors::toQColor(colors::ButtonText));
+        painter.setPen(colors::toQColor(foreColor_));
         painter.drawText(captionRect, Qt::AlignCenter, caption_);
     }
 }

@@ -14,6 +14,9 @@ public:
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The caption's colour.
+    std::uint32_t ForeColor() const { return foreColor_; }
+    void setForeColor(std::uint32_t colour);
     std::uint32_t BackColor() const { return backColor_; }
     void setBackColor(std::uint32_t colour);
     bool hasBorder() const { return border_; }
@@ -24,6 +27,7 @@ protected:
 
 private:
     QString caption_;
+    std::uint32_t foreColor_;
     std::uint32_t backColor_;
     bool border_ = true;
 };

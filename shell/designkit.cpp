@@ -7,6 +7,9 @@
 #include "controls/robutton.h"
 #include "controls/xpradiobutton.h"
 #include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "platform/image.h"
 #include "platform/label.h"
 
@@ -53,6 +56,8 @@ xpradiobutton* option(QWidget* parent, const OptionRow& row)
                                        {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
                                        {QStringLiteral("BackColor"), row.back}},
                            DesignHost::of(*button));
+    if (row.fore)
+        button->setForeColor(*row.fore);
     place(button, row.place);
     return button;
 }
@@ -67,6 +72,49 @@ ROButton* pushButton(QWidget* parent, const PushButtonRow& row)
     place(button, row.place);
     if (!row.visible)
         button->hide();
+    return button;
+}
+
+Frame* frame(QWidget* parent, const FrameRow& row)
+{
+    auto* frame = new Frame(parent, row.name);
+    frame->setCaption(row.caption);
+    frame->setBorder(row.border);
+    if (row.fore)
+        frame->setForeColor(*row.fore);
+    if (row.back)
+        frame->setBackColor(*row.back);
+    place(frame, row.place);
+    if (!row.visible)
+        frame->hide();
+    return frame;
+}
+
+TextBox* textBox(QWidget* parent, const TextBoxRow& row)
+{
+    auto* box = new TextBox(parent, row.name);
+    box->setMultiLine(true);
+    box->setBorder(row.border);
+    box->setDesignFont(fonts::designFont(fonts::Song, 9));
+    if (row.fore)
+        box->setForeColor(*row.fore);
+    if (row.back)
+        box->setBackColor(*row.back);
+    box->setText(row.text);
+    place(box, row.place);
+    return box;
+}
+
+OptionButton* optionButton(QWidget* parent, const OptionButtonRow& row)
+{
+    auto* button = new OptionButton(parent, row.name);
+    button->setCaption(row.caption);
+    button->setFont(fonts::designFont(fonts::Song, 9));
+    if (row.fore)
+        button->setForeColor(*row.fore);
+    if (row.back)
+        button->setBackColor(*row.back);
+    place(button, row.place);
     return button;
 }
 

@@ -7,9 +7,13 @@
 #include <QString>
 
 class Control;
+class Frame;
 class Image;
 class Label;
+class OptionButton;
+class PictureBox;
 class QWidget;
+class TextBox;
 class ROButton;
 class xpradiobutton;
 
@@ -65,6 +69,7 @@ struct OptionRow {
     Place place{};
     QString caption{};
     std::uint32_t back{};
+    std::optional<std::uint32_t> fore{};
 };
 xpradiobutton* option(QWidget* parent, const OptionRow& row);
 
@@ -76,5 +81,38 @@ struct PushButtonRow {
     bool visible = true;
 };
 ROButton* pushButton(QWidget* parent, const PushButtonRow& row);
+
+// A frame: a caption and the etched border, or neither.
+struct FrameRow {
+    QString name{};
+    Place place{};
+    QString caption{};
+    bool border = true;
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{};
+    bool visible = true;
+};
+Frame* frame(QWidget* parent, const FrameRow& row);
+
+// A multi-line text box in 宋体 9 pt, with the sunken border unless told.
+struct TextBoxRow {
+    QString name{};
+    Place place{};
+    QString text{};
+    bool border = true;
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{};
+};
+TextBox* textBox(QWidget* parent, const TextBoxRow& row);
+
+// The platform's option button in 宋体 9 pt.
+struct OptionButtonRow {
+    QString name{};
+    Place place{};
+    QString caption{};
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{};
+};
+OptionButton* optionButton(QWidget* parent, const OptionButtonRow& row);
 
 } // namespace designkit

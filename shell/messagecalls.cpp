@@ -1,13 +1,16 @@
 #include "shell/messagecalls.h"
 
 #include "controls/robutton.h"
+#include "platform/image.h"
 #include "platform/label.h"
+#include "platform/picturefile.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
+#include "shell/msgpic.h"
 #include "shell/windowregistry.h"
 
 namespace messages {
@@ -24,7 +27,7 @@ void show(Form& window, Showing showing)
 
 } // namespace
 
-void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+void placeInMsg(WindowRegistry& registry, const MsgPlace& place)
 {
     auto* msg = registry.window<Msg>(QStringLiteral("msg"));
     if (!msg)
@@ -34,8 +37,15 @@ void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& pl
         msg->Label1->setLeft(*place.left);
     if (place.width)
         msg->Label1->setWidth(*place.width);
-    msg->Label1->setCaption(text);
-    msg->showModal();
+}
+
+void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+{
+    placeInMsg(registry, place);
+    if (auto* msg = registry.window<Msg>(QStringLiteral("msg"))) {
+        msg->Label1->setCaption(text);
+        msg->showModal();
+    }
 }
 
 void fillMsgmid(WindowRegistry& registry, const QString& text)
@@ -56,8 +66,7 @@ void showInMsgmid(WindowRegistry& registry, const QString& text)
     showMsgmid(registry);
 }
 
-void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,
-                   Showing showing)
+void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place)
 {
     auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
     if (!msgmid2)
@@ -66,6 +75,17 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
         msgmid2->msga->setTop(*place.top);
     if (place.height)
         msgmid2->msga->setHeight(*place.height);
+    if (place.okTop)
+        msgmid2->ROButton1->setTop(*place.okTop);
+}
+
+void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,
+                   Showing showing)
+{
+    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
+    if (!msgmid2)
+        return;
+    placeInMsgmid2(registry, {place.top, place.height, std::nullopt});
     msgmid2->msga->setCaption(text);
     if (place.okTop)
         msgmid2->ROButton1->setTop(*place.okTop);
@@ -85,6 +105,21 @@ void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<f
     }
     msgbig->viewer.FitScrollBarToContent();
     show(*msgbig, showing);
+}
+
+bool showInMsgpic(WindowRegistry& registry, const QString& picturePath, const MsgpicPlace& place)
+{
+    auto* msgpic = registry.window<Msgpic>(QStringLiteral("msgpic"));
+    if (!msgpic)
+        return false;
+    if (place.okTop)
+        msgpic->ROButton1->setTop(*place.okTop);
+    if (place.imageTop)
+        msgpic->Image1->setTop(*place.imageTop);
+    if (!LoadPictureFile(picturePath, *msgpic->Image1))
+        return false;
+    msgpic->showModal();
+    return true;
 }
 
 } // namespace messages

@@ -23,6 +23,9 @@ struct MsgPlace {
 
 // msg: Label1's Top, Left, Width, then its Caption; always modal.
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+// Only the places of showInMsg, for callers that place msg before they know
+// whether they will show it; what they set stays for the next caller.
+void placeInMsg(WindowRegistry& registry, const MsgPlace& place);
 
 // msgmid: msga's Caption, without showing; the scorings fill it before they
 // tidy up, and the window shows it afterwards.
@@ -40,6 +43,9 @@ struct Msgmid2Place {
     std::optional<float> okTop;
 };
 
+// Only the places of showInMsgmid2 (msga's Top and Height, OK's Top).
+void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place);
+
 // msgmid2: msga's Top and Height, its Caption, OK's Top, then shown.
 void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place = {},
                    Showing showing = Showing::Modal);
@@ -49,5 +55,16 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
 // the reader left it in a window that is already open.
 void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
                   Showing showing);
+
+// What a caller of msgpic places before the picture: Image1's and OK's Top.
+struct MsgpicPlace {
+    std::optional<float> imageTop;
+    std::optional<float> okTop;
+};
+
+// msgpic: the places, then the picture file into Image1, then shown modal.
+// A picture that cannot be loaded shows nothing and gives false; the places
+// stay set for the next caller.
+bool showInMsgpic(WindowRegistry& registry, const QString& picturePath, const MsgpicPlace& place);
 
 } // namespace messages
