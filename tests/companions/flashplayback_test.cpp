@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,13 @@ const QString EmulatorSettled =
 
 class FlashPlayback : public testing::Test {
 protected:
+    // The emulator speaks the language the web engine starts with; the menu
+    // test reads its English texts.
+    static void SetUpTestSuite()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(QFile::exists(EmulatorFolder + QStringLiteral("/ruffle.js")))
@@ -248,6 +256,53 @@ TEST_F(FlashPlayback, ThePageReadsOnlyTheMovieAndTheEmulatorAndGetsNothingOfOurs
     EXPECT_EQ(read(QStringLiteral("http://127.0.0.1:9/")), QStringLiteral("refused"));
     EXPECT_EQ(answerOf(view, QStringLiteral("typeof qt")), QStringLiteral("undefined"))
         << "a bridge object is in the page";
+}
+
+TEST_F(FlashPlayback, ARightClickShowsTheMoviesOwnMenuAndNothingLeadingOutside)
+{
+    QWebEngineView& view = openMovie(
+        write(QStringLiteral("square.swf"), movingSquareMovie(30, FramesPerSecond, Qt::green)));
+    ASSERT_TRUE(waitForChange(view, grabOf(view), 30000)) << "the movie never showed";
+
+    // The page notes the menu each right click leaves on screen: its items,
+    // or none.
+    ASSERT_EQ(answerOf(view, QStringLiteral(
+                                 "(window.menus = [], document.addEventListener('contextmenu', () "
+                                 "=> {"
+                                 "  const shadow = %1.shadowRoot;"
+                                 "  const shown = !shadow.getElementById('context-menu-overlay')"
+                                 "                      .classList.contains('hidden');"
+                                 "  window.menus.push(shown ? [...shadow.querySelectorAll("
+                                 "    '#context-menu .menu-item')].map(item => item.dataset.text)"
+                                 "    .join('|') : 'no menu');"
+                                 "}), 'listening')")
+                                 .arg(Player)),
+              QStringLiteral("listening"));
+    const QString nextMenu =
+        QStringLiteral("new Promise(menu => { const check = () => window.menus.length ?"
+                       " menu(window.menus.shift()) : setTimeout(check, 20); check(); })");
+    QWidget* surface = view.focusProxy() ? view.focusProxy() : &view;
+
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(60, 40));
+    const QStringList items = answerOf(view, nextMenu).split(QLatin1Char('|'));
+    EXPECT_TRUE(items.contains(QStringLiteral("Play"))) << items.join(" | ").toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Quality: High"))) << items.join(" | ").toStdString();
+    for (const char* outside :
+         {"Volume Controls", "Copy Debug Info", "About Ruffle", "Download .swf", "Save Manager"}) {
+        for (const QString& item : items)
+            EXPECT_FALSE(item.contains(QString::fromLatin1(outside))) << item.toStdString();
+    }
+    const QImage withMenu = grabOf(view);
+    // A click elsewhere closes the menu.
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(5, 5));
+
+    // Paused, the movie offers nothing, and the emulator's own items stay away.
+    QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6));
+    ASSERT_TRUE(
+        waitUntil([&] { return answerOf(view, Player + ".ruffle().isPlaying") == "false"; }, 5000));
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(60, 40));
+    EXPECT_EQ(answerOf(view, nextMenu), QStringLiteral("no menu"));
+    withMenu.save(QDir::temp().filePath(QStringLiteral("flashplayback-menu.png")));
 }
 
 } // namespace
