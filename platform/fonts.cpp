@@ -2,16 +2,22 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace fonts {
 
 void InstallSubstitutions()
 {
-    QFont::insertSubstitutions(Song, QStringList{QStringLiteral("AR PL SungtiL GB"),
+    // The Chinese fonts here draw Latin letters at 12 pixels as a blur of
+    // wrong shapes. The designed fonts' Latin glyphs were half an em wide; a
+    // face with just those characters at that width comes first, and every
+    // other character falls through to the Chinese font after it.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf"));
+    QFont::insertSubstitutions(Song, QStringList{LatinFace, QStringLiteral("AR PL SungtiL GB"),
                                                  QStringLiteral("AR PL UMing CN"),
                                                  QStringLiteral("WenQuanYi Zen Hei")});
-    QFont::insertSubstitutions(Kai, QStringList{QStringLiteral("AR PL KaitiM GB"),
+    QFont::insertSubstitutions(Kai, QStringList{LatinFace, QStringLiteral("AR PL KaitiM GB"),
                                                 QStringLiteral("AR PL UKai CN"),
                                                 QStringLiteral("WenQuanYi Zen Hei")});
     // The same widths as the designed narrow face, so captions keep their size.

@@ -9,6 +9,8 @@ namespace fonts {
 inline const QString Song = QStringLiteral("宋体");
 inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString ArialNarrow = QStringLiteral("Arial Narrow");
+// The face that draws the printable ASCII characters of Song and Kai.
+inline const QString LatinFace = QStringLiteral("Kerrowin Latin");
 
 // Maps the designed family names onto installed fonts. Call once, after the
 // application object exists and before any window is built.
