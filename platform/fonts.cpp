@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace fonts {
@@ -20,8 +22,10 @@ void InstallSubstitutions()
     QFont::insertSubstitutions(Kai, QStringList{LatinFace, QStringLiteral("AR PL KaitiM GB"),
                                                 QStringLiteral("AR PL UKai CN"),
                                                 QStringLiteral("WenQuanYi Zen Hei")});
-    // The same widths as the designed narrow face, so captions keep their size.
-    QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow")});
+    // The same widths as the designed narrow face, so captions keep their size;
+    // its Chinese, as the designed system drew it, in Song.
+    QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow"),
+                                                        QStringLiteral("AR PL SungtiL GB")});
 }
 
 int pixelSizeForPoints(double points)
@@ -32,12 +36,25 @@ int pixelSizeForPoints(double points)
 QFont designFont(const QString& family, double points, bool bold)
 {
     QFont font(family);
-    font.setPixelSize(pixelSizeForPoints(points));
+    const int pixels = pixelSizeForPoints(points);
+    if (family == ArialNarrow) {
+        // The Chinese fonts' lines are one em high, and fixed-pitch text lays
+        // out at the pixel size. The narrow face's letters, and the Chinese
+        // drawn with them, reach further up and down: its text takes the
+        // face's own line height, as the designs' labels in it did. Sized in
+        // points at the screen's dpi, it is still these pixels, and the
+        // layout takes the line height.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        font.setPointSizeF(pixels * 72.0 / dpi);
+    } else {
+        font.setPixelSize(pixels);
+    }
     font.setBold(bold);
     // The designed fonts drew their small sizes as crisp one-pixel strokes; smoothed
     // outlines at 12 pixels turn into a pale blur.
     font.setHintingPreference(QFont::PreferFullHinting);
-    if (font.pixelSize() <= 16)
+    if (pixels <= 16)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
