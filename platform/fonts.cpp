@@ -2,20 +2,30 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace fonts {
 
 void InstallSubstitutions()
 {
-    QFont::insertSubstitutions(Song, QStringList{QStringLiteral("AR PL SungtiL GB"),
+    // The Chinese fonts here draw Latin letters at 12 pixels as a blur of
+    // wrong shapes. The designed fonts' Latin glyphs were half an em wide; a
+    // face with just those characters at that width comes first, and every
+    // other character falls through to the Chinese font after it.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf"));
+    QFont::insertSubstitutions(Song, QStringList{LatinFace, QStringLiteral("AR PL SungtiL GB"),
                                                  QStringLiteral("AR PL UMing CN"),
                                                  QStringLiteral("WenQuanYi Zen Hei")});
-    QFont::insertSubstitutions(Kai, QStringList{QStringLiteral("AR PL KaitiM GB"),
+    QFont::insertSubstitutions(Kai, QStringList{LatinFace, QStringLiteral("AR PL KaitiM GB"),
                                                 QStringLiteral("AR PL UKai CN"),
                                                 QStringLiteral("WenQuanYi Zen Hei")});
-    // The same widths as the designed narrow face, so captions keep their size.
-    QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow")});
+    // The same widths as the designed narrow face, so captions keep their size;
+    // its Chinese, as the designed system drew it, in Song.
+    QFont::insertSubstitutions(ArialNarrow, QStringList{QStringLiteral("Liberation Sans Narrow"),
+                                                        QStringLiteral("AR PL SungtiL GB")});
 }
 
 int pixelSizeForPoints(double points)
@@ -26,12 +36,25 @@ int pixelSizeForPoints(double points)
 QFont designFont(const QString& family, double points, bool bold)
 {
     QFont font(family);
-    font.setPixelSize(pixelSizeForPoints(points));
+    const int pixels = pixelSizeForPoints(points);
+    if (family == ArialNarrow) {
+        // The Chinese fonts' lines are one em high, and fixed-pitch text lays
+        // out at the pixel size. The narrow face's letters, and the Chinese
+        // drawn with them, reach further up and down: its text takes the
+        // face's own line height, as the designs' labels in it did. Sized in
+        // points at the screen's dpi, it is still these pixels, and the
+        // layout takes the line height.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        font.setPointSizeF(pixels * 72.0 / dpi);
+    } else {
+        font.setPixelSize(pixels);
+    }
     font.setBold(bold);
     // The designed fonts drew their small sizes as crisp one-pixel strokes; smoothed
     // outlines at 12 pixels turn into a pale blur.
     font.setHintingPreference(QFont::PreferFullHinting);
-    if (font.pixelSize() <= 16)
+    if (pixels <= 16)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

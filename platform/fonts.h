@@ -9,6 +9,8 @@ namespace fonts {
 inline const QString Song = QStringLiteral("宋体");
 inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString ArialNarrow = QStringLiteral("Arial Narrow");
+// The face that draws the printable ASCII characters of Song and Kai.
+inline const QString LatinFace = QStringLiteral("Kerrowin Latin");
 
 // Maps the designed family names onto installed fonts. Call once, after the
 // application object exists and before any window is built.
@@ -17,7 +19,9 @@ void InstallSubstitutions();
 // Designed points at 96 dpi: 9 pt is 12 px, 10.5 pt is 14 px, 8 pt is 11 px.
 int pixelSizeForPoints(double points);
 
-// A designed font, sized in pixels so layouts do not drift with the screen's dpi.
+// A designed font, sized in pixels so layouts do not drift with the screen's
+// dpi; the narrow face by points worth those pixels, so its text lays out at
+// its own line height rather than one em.
 QFont designFont(const QString& family, double points, bool bold = false);
 
 // The font a control has when its design gives none.

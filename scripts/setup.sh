@@ -13,6 +13,8 @@ packages=(
     xvfb xauth
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
+    # The Latin face of the Chinese fonts is made at build time from Inconsolata.
+    fonts-inconsolata python3-fonttools
     qt6-webengine-dev fonts-liberation
     # Qt's own texts in Simplified Chinese: the open dialogs, the standard buttons.
     qt6-translations-l10n

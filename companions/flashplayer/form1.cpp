@@ -177,15 +177,15 @@ void Form1::openfile()
     Form2& movie = ensureMovieWindow();
     movie.raise();
     movie.Show();
-    movie.ShockwaveFlash1->setMovie(path);
+    // A cancel changes nothing else: the movie that plays goes on, and the
+    // marquee and the buttons keep telling of it.
+    if (path.isEmpty())
+        return;
 
-    if (!path.isEmpty()) {
-        setButton(*playm, *noplay, false);
-        setButton(*pausem, *pauseup, true);
-        setMarqueeColour(Purple);
-    } else {
-        setMarqueeColour(White);
-    }
+    movie.ShockwaveFlash1->setMovie(path);
+    setButton(*playm, *noplay, false);
+    setButton(*pausem, *pauseup, true);
+    setMarqueeColour(Purple);
     // The marquee goes on from where the old text stood.
     Lname->setCaption(path);
     AutoSize(*Lname);

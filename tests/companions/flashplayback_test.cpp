@@ -1,9 +1,13 @@
 // Plays real movies in the real Flash control, through the bar's buttons.
 
+#include <functional>
+#include <string_view>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,31 +27,41 @@
 namespace {
 
 const QString EmulatorFolder = QStringLiteral(KERROWIN_FLASH_FOLDER);
+// The test movies run at 25 frames a second: a picture that holds for this
+// long has missed a dozen frames.
+constexpr int FramesPerSecond = 25;
+constexpr int ManyFramesMs = 500;
 
 QImage grabOf(QWebEngineView& view)
 {
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Waits until the view shows something other than `before`.
-bool waitForChange(QWebEngineView& view, const QImage& before, int timeoutMs)
+// Polls until the condition holds or the deadline has passed.
+bool waitUntil(const std::function<bool()>& condition, int deadlineMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        QTest::qWait(50);
-        if (grabOf(view) != before)
-            return true;
+    while (!condition()) {
+        if (clock.elapsed() >= deadlineMs)
+            return false;
+        QTest::qWait(20);
     }
-    return false;
+    return true;
+}
+
+// Waits until the view shows something other than `before`.
+bool waitForChange(QWebEngineView& view, const QImage& before, int deadlineMs)
+{
+    return waitUntil([&] { return grabOf(view) != before; }, deadlineMs);
 }
 
 // Waits until the view has held still for `quietMs`.
-bool waitForStill(QWebEngineView& view, int quietMs, int timeoutMs)
+bool waitForStill(QWebEngineView& view, int quietMs, int deadlineMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs) {
+    while (clock.elapsed() < deadlineMs) {
         if (!waitForChange(view, grabOf(view), quietMs))
             return true;
     }
@@ -65,8 +79,53 @@ bool isAllWhite(const QImage& image)
     return true;
 }
 
+// Evaluates a script expression in the page, a promise or a plain value, and
+// waits until the deadline for the page to report its value in its title.
+QString answerOf(QWebEngineView& view, const QString& expression, int deadlineMs = 10000)
+{
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char(' ');
+    QSignalSpy titles(view.page(), &QWebEnginePage::titleChanged);
+    view.page()->runJavaScript(QStringLiteral("Promise.resolve().then(() => %1).then("
+                                              "value => document.title = '%2' + value,"
+                                              "error => document.title = '%2failed ' + error);")
+                                   .arg(expression, tag));
+    QElapsedTimer clock;
+    clock.start();
+    while (!view.page()->title().startsWith(tag) && clock.elapsed() < deadlineMs)
+        titles.wait(int(deadlineMs - clock.elapsed()));
+    const QString title = view.page()->title();
+    return title.startsWith(tag) ? title.mid(tag.size()) : QStringLiteral("(no answer)");
+}
+
+// The page's player, in scripts.
+const QString Player = QStringLiteral("document.querySelector('ruffle-player')");
+
+// Settles once the emulator is done with the movie it was given: no player
+// (no movie, or one it refused), its error page, or the movie loaded; then
+// after two more frames of the page, so what it shows has been drawn.
+const QString EmulatorSettled =
+    QStringLiteral("new Promise(settled => {"
+                   "  const check = () => {"
+                   "    const player = %1;"
+                   "    if (!player) settled('no player');"
+                   "    else if (player.shadowRoot.getElementById('panic')) settled('error page');"
+                   "    else if (player.ruffle().readyState === 2) settled('loaded');"
+                   "    else setTimeout(check, 20);"
+                   "  };"
+                   "  check();"
+                   "}).then(what => new Promise(drawn =>"
+                   "  requestAnimationFrame(() => requestAnimationFrame(() => drawn(what)))))")
+        .arg(Player);
+
 class FlashPlayback : public testing::Test {
 protected:
+    // The emulator speaks the language the web engine starts with; the menu
+    // test reads its English texts.
+    static void SetUpTestSuite()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(QFile::exists(EmulatorFolder + QStringLiteral("/ruffle.js")))
@@ -105,15 +164,6 @@ protected:
         return *view;
     }
 
-    // Runs a script in the page and waits for the page title it sets.
-    static QString titleAfter(QWebEngineView& view, const QString& script)
-    {
-        QSignalSpy titles(view.page(), &QWebEnginePage::titleChanged);
-        view.page()->runJavaScript(script);
-        titles.wait(10000);
-        return view.page()->title();
-    }
-
     QTemporaryDir folder;
     ScriptedDialog* dialog = nullptr;
     std::unique_ptr<Form1> bar;
@@ -121,8 +171,9 @@ protected:
 
 TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
 {
-    QWebEngineView& view = openMovie(
-        write(QStringLiteral("square.swf"), movingSquareMovie(30, 12, QColor(0xE0, 0x20, 0x20))));
+    QWebEngineView& view =
+        openMovie(write(QStringLiteral("square.swf"),
+                        movingSquareMovie(30, FramesPerSecond, QColor(0xE0, 0x20, 0x20))));
     // The movie starts by itself, once the emulator has loaded: frames come and go.
     ASSERT_TRUE(waitForChange(view, grabOf(view), 30000)) << "the movie never showed";
     QImage frame = grabOf(view);
@@ -131,10 +182,16 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     ASSERT_TRUE(waitForChange(view, frame, 3000)) << "the movie stopped by itself";
 
     QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6));
-    ASSERT_TRUE(waitForStill(view, 1000, 10000)) << "the movie goes on while paused";
+    EXPECT_EQ(answerOf(view, QStringLiteral("new Promise(paused => { const check = () =>"
+                                            " %1.ruffle().isPlaying ? setTimeout(check, 20)"
+                                            " : paused('paused'); check(); })")
+                                 .arg(Player)),
+              QStringLiteral("paused"));
+    // A frame drawn just before the pause may still be on its way.
+    ASSERT_TRUE(waitForStill(view, 200, 5000)) << "the movie goes on while paused";
     const QImage paused = grabOf(view);
     EXPECT_FALSE(isAllWhite(paused)) << "pausing emptied the window";
-    EXPECT_FALSE(waitForChange(view, paused, 1500)) << "the paused movie moved";
+    EXPECT_FALSE(waitForChange(view, paused, ManyFramesMs)) << "the paused movie moved";
 
     QTest::mouseClick(bar->playm, Qt::LeftButton, {}, QPoint(7, 6));
     EXPECT_TRUE(waitForChange(view, paused, 3000)) << "the movie did not resume";
@@ -142,61 +199,110 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     // Resized, the window's whole client area is the movie.
     Form2* movie = bar->movieWindow();
     movie->resize(640, 360);
-    QTest::qWait(300);
     EXPECT_EQ(view.size(), QSize(640, 360));
+    ASSERT_TRUE(waitUntil([&] { return grabOf(view).size() == QSize(640, 360); }, 3000));
     frame = grabOf(view);
-    EXPECT_EQ(frame.size(), QSize(640, 360));
     EXPECT_TRUE(waitForChange(view, frame, 3000)) << "the resized movie does not play";
     view.grab().save(QDir::temp().filePath(QStringLiteral("flashplayback-resized.png")));
 }
 
 TEST_F(FlashPlayback, AMovieThatCannotBePlayedLeavesTheWindowEmpty)
 {
-    const QByteArray movie = movingSquareMovie(10, 12, QColor(0x20, 0x20, 0xE0));
+    const QByteArray movie = movingSquareMovie(10, FramesPerSecond, QColor(0x20, 0x20, 0xE0));
     const struct {
         const char* what;
         QString path;
+        const char* settled;
     } cases[] = {
-        {"a missing file", folder.filePath(QStringLiteral("动画 #1%/missing.swf"))},
-        {"a text file", write(QStringLiteral("text.swf"), "no movie at all")},
-        {"a movie cut off after its header", write(QStringLiteral("cut.swf"), movie.left(40))},
+        {"a missing file", folder.filePath(QStringLiteral("动画 #1%/missing.swf")), "no player"},
+        {"a text file", write(QStringLiteral("text.swf"), "no movie at all"), "no player"},
+        {"a movie cut off after its header", write(QStringLiteral("cut.swf"), movie.left(40)),
+         "loaded"},
         {"a compressed movie of garbage",
          write(QStringLiteral("garbage.swf"),
-               QByteArray("CWS\x0A\xFF\x00\x00\x00", 8) + QByteArray(300, '\x5A'))},
+               QByteArray("CWS\x0A\xFF\x00\x00\x00", 8) + QByteArray(300, '\x5A')),
+         "error page"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QWebEngineView& view = openMovie(c.path);
-        // Time for the emulator to load, fail and show whatever it shows then.
-        QTest::qWait(3000);
+        EXPECT_EQ(answerOf(view, EmulatorSettled, 30000), QString::fromLatin1(c.settled));
         EXPECT_TRUE(isAllWhite(grabOf(view)));
+        // A movie the emulator took shows its first frame within a few of its frames.
+        if (std::string_view(c.settled) == "loaded") {
+            EXPECT_FALSE(waitUntil([&] { return !isAllWhite(grabOf(view)); }, ManyFramesMs));
+        }
     }
 }
 
 TEST_F(FlashPlayback, ThePageReadsOnlyTheMovieAndTheEmulatorAndGetsNothingOfOurs)
 {
     const QString moviePath =
-        write(QStringLiteral("square.swf"), movingSquareMovie(10, 12, Qt::green));
+        write(QStringLiteral("square.swf"), movingSquareMovie(10, FramesPerSecond, Qt::green));
     const QString secret = write(QStringLiteral("secret.txt"), "not for movies");
     QWebEngineView& view = openMovie(moviePath);
     const auto read = [&](const QString& url) {
-        return titleAfter(view, QStringLiteral("fetch(%1).then(r => r.text())"
-                                               ".then(() => document.title = 'read %2',"
-                                               "      () => document.title = 'refused %2');")
-                                    .arg(QStringLiteral("'") + url + QStringLiteral("'"))
-                                    .arg(QUuid::createUuid().toString(QUuid::Id128)));
+        return answerOf(view, QStringLiteral("fetch('%1').then(r => r.text())"
+                                             ".then(() => 'read', () => 'refused')")
+                                  .arg(url));
     };
     const auto local = [](const QString& path) {
         return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     };
-    EXPECT_TRUE(read(local(moviePath)).startsWith("read"));
-    EXPECT_TRUE(read(local(EmulatorFolder + QStringLiteral("/ruffle.js"))).startsWith("read"));
-    EXPECT_TRUE(read(local(secret)).startsWith("refused"));
-    EXPECT_TRUE(read(QStringLiteral("file:///etc/hostname")).startsWith("refused"));
-    EXPECT_TRUE(read(QStringLiteral("http://127.0.0.1:9/")).startsWith("refused"));
-    EXPECT_EQ(titleAfter(view, QStringLiteral("document.title = typeof qt;")),
-              QStringLiteral("undefined"))
+    EXPECT_EQ(read(local(moviePath)), QStringLiteral("read"));
+    EXPECT_EQ(read(local(EmulatorFolder + QStringLiteral("/ruffle.js"))), QStringLiteral("read"));
+    EXPECT_EQ(read(local(secret)), QStringLiteral("refused"));
+    EXPECT_EQ(read(QStringLiteral("file:///etc/hostname")), QStringLiteral("refused"));
+    EXPECT_EQ(read(QStringLiteral("http://127.0.0.1:9/")), QStringLiteral("refused"));
+    EXPECT_EQ(answerOf(view, QStringLiteral("typeof qt")), QStringLiteral("undefined"))
         << "a bridge object is in the page";
+}
+
+TEST_F(FlashPlayback, ARightClickShowsTheMoviesOwnMenuAndNothingLeadingOutside)
+{
+    QWebEngineView& view = openMovie(
+        write(QStringLiteral("square.swf"), movingSquareMovie(30, FramesPerSecond, Qt::green)));
+    ASSERT_TRUE(waitForChange(view, grabOf(view), 30000)) << "the movie never showed";
+
+    // The page notes the menu each right click leaves on screen: its items,
+    // or none.
+    ASSERT_EQ(answerOf(view, QStringLiteral(
+                                 "(window.menus = [], document.addEventListener('contextmenu', () "
+                                 "=> {"
+                                 "  const shadow = %1.shadowRoot;"
+                                 "  const shown = !shadow.getElementById('context-menu-overlay')"
+                                 "                      .classList.contains('hidden');"
+                                 "  window.menus.push(shown ? [...shadow.querySelectorAll("
+                                 "    '#context-menu .menu-item')].map(item => item.dataset.text)"
+                                 "    .join('|') : 'no menu');"
+                                 "}), 'listening')")
+                                 .arg(Player)),
+              QStringLiteral("listening"));
+    const QString nextMenu =
+        QStringLiteral("new Promise(menu => { const check = () => window.menus.length ?"
+                       " menu(window.menus.shift()) : setTimeout(check, 20); check(); })");
+    QWidget* surface = view.focusProxy() ? view.focusProxy() : &view;
+
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(60, 40));
+    const QStringList items = answerOf(view, nextMenu).split(QLatin1Char('|'));
+    EXPECT_TRUE(items.contains(QStringLiteral("Play"))) << items.join(" | ").toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Quality: High"))) << items.join(" | ").toStdString();
+    for (const char* outside :
+         {"Volume Controls", "Copy Debug Info", "About Ruffle", "Download .swf", "Save Manager"}) {
+        for (const QString& item : items)
+            EXPECT_FALSE(item.contains(QString::fromLatin1(outside))) << item.toStdString();
+    }
+    const QImage withMenu = grabOf(view);
+    // A click elsewhere closes the menu.
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(5, 5));
+
+    // Paused, the movie offers nothing, and the emulator's own items stay away.
+    QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6));
+    ASSERT_TRUE(
+        waitUntil([&] { return answerOf(view, Player + ".ruffle().isPlaying") == "false"; }, 5000));
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(60, 40));
+    EXPECT_EQ(answerOf(view, nextMenu), QStringLiteral("no menu"));
+    withMenu.save(QDir::temp().filePath(QStringLiteral("flashplayback-menu.png")));
 }
 
 } // namespace

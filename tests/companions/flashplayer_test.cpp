@@ -3,6 +3,11 @@
 #include <string_view>
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QImageReader>
 #include <QPointer>
 #include <QSignalSpy>
@@ -153,16 +158,17 @@ TEST_F(QuindleFBar, PlayAndPauseFollowTheirStateTable)
          MovieA,
          Purple,
          {"Movie=" + MovieA}},
-        {"a cancel at start", {Cancel}, false, "noplay", false, "nopause", "", White, {"Movie="}},
-        {"a cancel keeps the buttons",
+        // A cancel leaves the movie, the marquee and the buttons as they were.
+        {"a cancel at start", {Cancel}, false, "noplay", false, "nopause", StartCaption, White, {}},
+        {"a cancel while playing",
          {Open, Cancel},
          false,
          "noplay",
          true,
          "pauseup",
-         "",
-         White,
-         {"Movie=" + MovieA, "Movie="}},
+         MovieA,
+         Purple,
+         {"Movie=" + MovieA}},
         {"pause",
          {Open, Pause},
          true,
@@ -187,9 +193,9 @@ TEST_F(QuindleFBar, PlayAndPauseFollowTheirStateTable)
          "playup",
          false,
          "nopause",
-         "",
-         White,
-         {"Movie=" + MovieA, "Stop", "Movie="}},
+         MovieA,
+         Purple,
+         {"Movie=" + MovieA, "Stop"}},
         {"an open while paused plays",
          {Open, Pause, OpenB},
          false,
@@ -407,6 +413,50 @@ TEST_F(QuindleFBar, TheTitleAndTheBarSurfaceDragTheBar)
     QTest::mousePress(bar.get(), Qt::LeftButton, {}, QPoint(300, 10));
     EXPECT_FLOAT_EQ(bar->DownX(), 4500);
     EXPECT_FLOAT_EQ(bar->DownY(), 150);
+}
+
+// The marquee's Chinese came from whatever face the system fell back on, at
+// 10 pixels a hinted sans whose strokes went missing at the top; in Song it
+// was cut at the top by a line one em high. It is drawn in Song, on a line
+// that holds every glyph whole.
+TEST_F(QuindleFBar, EveryGlyphOfTheMarqueeIsWhole)
+{
+    bar->Timer1->setEnabled(false);
+    const QColor purple(0xC0, 0, 0xC0);
+    const auto inkOf = [&](const QImage& image) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixelColor(x, y) == purple;
+        }
+        return ink;
+    };
+    // Blanks at both ends keep the glyphs clear of the box's sides.
+    for (const QString& caption : {QStringLiteral(" (Kerrowin专用) "),
+                                   QStringLiteral(" /home/我的文档/动画片/第一部.swf ")}) {
+        SCOPED_TRACE(caption.toStdString());
+        open(caption);
+        bar->Lname->setLeft(0);
+        ASSERT_LE(bar->Lname->Width(), bar->Pbox->Width());
+
+        QTextLayout layout(caption, bar->Lname->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const qsizetype chinese = caption.indexOf(QRegularExpression(QStringLiteral("\\p{Han}")));
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(chinese), 1);
+        ASSERT_FALSE(runs.isEmpty());
+        EXPECT_EQ(runs[0].rawFont().familyName().toLower(), QStringLiteral("ar pl sungtil gb"));
+
+        QImage whole(400, 60, QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        QPainter painter(&whole);
+        painter.setFont(bar->Lname->font());
+        painter.setPen(purple);
+        painter.drawText(QPoint(0, 30), caption);
+        painter.end();
+        EXPECT_EQ(inkOf(bar->Pbox->grab().toImage()), inkOf(whole));
+    }
 }
 
 } // namespace

@@ -1,9 +1,41 @@
 #include "platform/fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+const QStringList ChineseFonts = {
+    QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN"),
+    QStringLiteral("AR PL KaitiM GB"), QStringLiteral("AR PL UKai CN"),
+    QStringLiteral("WenQuanYi Zen Hei")};
+
+// The family that draws the character at `index` of the text, and how wide.
+struct Drawn {
+    QString family;
+    qreal advance;
+};
+
+Drawn drawnAt(const QString& text, qsizetype index, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(int(index), 1);
+    if (runs.isEmpty() || runs[0].glyphIndexes().isEmpty())
+        return {QStringLiteral("(nothing)"), 0};
+    const QRawFont raw = runs[0].rawFont();
+    return {raw.familyName(), raw.advancesForGlyphIndexes(runs[0].glyphIndexes())[0].x()};
+}
+
+} // namespace
 
 TEST(Fonts, DesignedPointsBecomePixelsAt96Dpi)
 {
@@ -17,16 +49,58 @@ TEST(Fonts, DesignedPointsBecomePixelsAt96Dpi)
     }
 }
 
-TEST(Fonts, DesignedFamiliesFindAnInstalledChineseFont)
+TEST(Fonts, DesignedFamiliesDrawChineseWithAnInstalledChineseFont)
 {
-    const QStringList installed = {
-        QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("AR PL KaitiM GB"), QStringLiteral("AR PL UKai CN"),
-        QStringLiteral("WenQuanYi Zen Hei")};
+    const QString text = QStringLiteral("宋体楷体，“引号”……——、：·");
     for (const QString& family : {fonts::Song, fonts::Kai}) {
-        const QFontInfo info(fonts::designFont(family, 9));
-        EXPECT_TRUE(installed.contains(info.family())) << info.family().toStdString();
+        const QFont font = fonts::designFont(family, 9);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            SCOPED_TRACE(QString(text[i]).toStdString());
+            const Drawn drawn = drawnAt(text, i, font);
+            EXPECT_TRUE(ChineseFonts.contains(drawn.family, Qt::CaseInsensitive))
+                << drawn.family.toStdString();
+            // The Chinese marks stay full-width, as in the designed fonts.
+            EXPECT_EQ(drawn.advance, 12);
+        }
     }
-    EXPECT_EQ(QFontInfo(fonts::designFont(fonts::Song, 9)).family(),
-              QStringLiteral("AR PL SungtiL GB"));
+    EXPECT_EQ(drawnAt(QStringLiteral("宋"), 0, fonts::designFont(fonts::Song, 9)).family.toLower(),
+              QStringLiteral("ar pl sungtil gb"));
+}
+
+// The Chinese fonts here drew Latin capitals at 12 pixels malformed: "M" as
+// "H", "W" as "D", "*" as a tiny "^". Latin text has a face of its own, whose
+// glyphs keep the designed half-width advance, and the line keeps the height
+// and baseline of the Chinese font.
+TEST(Fonts, DesignedFamiliesDrawLatinTextWithHalfWidthLatinGlyphs)
+{
+    QString ascii;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        ascii += QChar(c);
+    const struct {
+        QString family;
+        double points;
+        QString chinese;
+    } cases[] = {{fonts::Song, 9, QStringLiteral("AR PL SungtiL GB")},
+                 {fonts::Song, 10.5, QStringLiteral("AR PL SungtiL GB")},
+                 {fonts::Kai, 9, QStringLiteral("AR PL KaitiM GB")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.family.toStdString() << " " << c.points);
+        const QFont font = fonts::designFont(c.family, c.points);
+        const int half = font.pixelSize() / 2;
+        for (qsizetype i = 0; i < ascii.size(); ++i) {
+            const Drawn drawn = drawnAt(ascii, i, font);
+            EXPECT_EQ(drawn.family.toLower(), fonts::LatinFace.toLower())
+                << QString(ascii[i]).toStdString();
+            EXPECT_EQ(drawn.advance, half) << QString(ascii[i]).toStdString();
+        }
+        EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("Mp3 DEMO WMV*")), 13 * half);
+
+        QFont chinese = font;
+        chinese.setFamilies({c.chinese});
+        const QFontMetrics expected(chinese);
+        const QFontMetrics metrics(font);
+        EXPECT_EQ(metrics.ascent(), expected.ascent());
+        EXPECT_EQ(metrics.descent(), expected.descent());
+        EXPECT_EQ(metrics.height(), expected.height());
+    }
 }
