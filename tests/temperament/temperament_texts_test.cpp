@@ -1,5 +1,4 @@
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "temperament/chbase_texts.h"
 #include "temperament/chtest_texts.h"
 #include "temperament/temperamentscoring.h"
+#include "tests/support/gbk.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -69,14 +69,6 @@ const Paragraph Paragraphs[] = {
     {91, "当然，决不能孤立地考虑"},
     {120, "人的行为并是决定于气质"},
 };
-
-int gbkBytes(const QString& text)
-{
-    QStringEncoder gbk("GBK");
-    const QByteArray bytes = gbk.encode(text);
-    EXPECT_FALSE(gbk.hasError());
-    return static_cast<int>(bytes.size());
-}
 
 } // namespace
 
