@@ -7,6 +7,7 @@
 #include "temperament/chbase.h"
 #include "temperament/chtest.h"
 #include "shell/main.h"
+#include "starsigns/stbase.h"
 #include "starsigns/sthigh.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
@@ -30,7 +31,8 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("msgbig"), [](WindowRegistry& r) { return new Msgbig(r); });
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
     // The topics with windows of their own take the place of the plain ones.
-    for (const TheoryPage::Design* page : {&personality::fbasePage(), &temperament::chbasePage()})
+    for (const TheoryPage::Design* page :
+         {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage()})
         windows.add(page->name, [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });

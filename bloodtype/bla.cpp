@@ -37,22 +37,6 @@ constexpr std::uint32_t HighlightText = 0x8000000E;
 const QString StoredType = QStringLiteral("/config/blopt.dat");
 const QString DataLost = QStringLiteral("部分数据丢失，未载入完整。");
 
-// What the stored type loads into the tabs: the frames' captions and the
-// love and life texts' heights, in twips.
-struct Profile {
-    const char* character;
-    const char* love;
-    const char* life;
-    float loveHeight;
-    float lifeHeight;
-};
-const Profile Profiles[] = {
-    {"A型性格特征", "A型爱情观", "A型血生活观", 2000, 4000},
-    {"B型性格特征", "B型爱情观", "B型血生活观", 1700, 5500},
-    {"AB型性格特征", "AB型爱情观", "AB型血生活观", 1980, 4000},
-    {"O型性格特征", "O型爱情观", "O型血生活观", 1980, 6000},
-};
-
 // The 23 options: name, container, caption, place, and whether moving over
 // it closes the panels.
 enum class Box { Quiz, Character, WomensTest };
@@ -125,8 +109,8 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     const char* buttons[] = {"Ra", "Rb", "Rab", "Ro"};
     for (int i = 0; i < 4; ++i) {
         typeButtons[std::size_t(i)] = designkit::pushButton(
-            groupBox, {buttons[i], {360, 480.0f + 480.0f * float(i), 855, 255},
-                       bla_texts::typeName(i + 1)});
+            groupBox,
+            {buttons[i], {360, 480.0f + 480.0f * float(i), 855, 255}, bla_texts::typeName(i + 1)});
         connect(typeButtons[std::size_t(i)], &Control::Click, this,
                 [this, i] { chooseType(i + 1); });
     }
@@ -137,8 +121,8 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     // The panel, in the chooser's place.
     xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), bla_texts::typeName(1));
     xpgroupbox1->hide();
-    Frame8 = designkit::frame(xpgroupbox1, {.name = "Frame8", .place = {240, 240, 1335, 3975},
-                                            .back = Grey});
+    Frame8 = designkit::frame(xpgroupbox1,
+                              {.name = "Frame8", .place = {240, 240, 1335, 3975}, .back = Grey});
     const struct {
         xpradiobutton* Bla::*member;
         designkit::OptionRow row;
@@ -153,39 +137,57 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
         this->*member = designkit::option(Frame8, row);
     Image2 = designkit::image(Frame8, {"Image2", {240, 3240, 480, 480}, pictures::BloodDrop});
 
-    Frame9 = designkit::frame(xpgroupbox1, {.name = "Frame9", .place = {1550, 245, 6015, 3975},
-                                            .back = Grey});
-    frini = designkit::frame(Frame9, {.name = "frini", .place = {120, 120, 5295, 1815},
-                                      .border = false, .back = Grey});
+    Frame9 = designkit::frame(xpgroupbox1,
+                              {.name = "Frame9", .place = {1550, 245, 6015, 3975}, .back = Grey});
+    frini = designkit::frame(
+        Frame9, {.name = "frini", .place = {120, 120, 5295, 1815}, .border = false, .back = Grey});
     // The white copy lies under the dark one, 10 twips lower, as its shadow.
-    label2 = designkit::label(frini, {.name = "label2", .place = {250, 250, 4575, 1215},
-                                      .caption = bla_texts::summary(1), .fore = HighlightText,
+    label2 = designkit::label(frini, {.name = "label2",
+                                      .place = {250, 250, 4575, 1215},
+                                      .caption = bla_texts::summary(1),
+                                      .fore = HighlightText,
                                       .transparent = true});
-    Label1 = designkit::label(frini, {.name = "Label1", .place = {250, 240, 4575, 1215},
-                                      .caption = bla_texts::summary(1), .transparent = true});
+    Label1 = designkit::label(frini, {.name = "Label1",
+                                      .place = {250, 240, 4575, 1215},
+                                      .caption = bla_texts::summary(1),
+                                      .transparent = true});
 
-    frcha = designkit::frame(Frame9, {.name = "frcha", .place = {120, 120, 5775, 3735},
-                                      .caption = "A型性格", .back = Grey, .visible = false});
-    Frame11 = designkit::frame(frcha, {.name = "Frame11", .place = {2640, 120, 3015, 3495},
-                                       .border = false, .back = Grey});
-    Textab1 = designkit::textBox(Frame11, {.name = "Textab1", .place = {240, 120, 2775, 3375},
-                                           .text = bla_texts::designSketch(), .back = Grey});
+    frcha = designkit::frame(Frame9, {.name = "frcha",
+                                      .place = {120, 120, 5775, 3735},
+                                      .caption = "A型性格",
+                                      .back = Grey,
+                                      .visible = false});
+    Frame11 = designkit::frame(
+        frcha,
+        {.name = "Frame11", .place = {2640, 120, 3015, 3495}, .border = false, .back = Grey});
+    Textab1 = designkit::textBox(Frame11, {.name = "Textab1",
+                                           .place = {240, 120, 2775, 3375},
+                                           .text = bla_texts::designSketch(),
+                                           .back = Grey});
 
-    frlov = designkit::frame(Frame9, {.name = "frlov", .place = {120, 120, 5775, 3735},
-                                      .caption = "A型爱情观", .back = Grey, .visible = false});
+    frlov = designkit::frame(Frame9, {.name = "frlov",
+                                      .place = {120, 120, 5775, 3735},
+                                      .caption = "A型爱情观",
+                                      .back = Grey,
+                                      .visible = false});
     love = makeScrollPanel(frlov, {"pi", {240, 240, 5325, 1980}}, {"pp1", {0, 0, 5010, 1980}},
                            {"La1", {0, 0, 5010, 1980}}, {"VScroll1", {5040, 0, 255, 1935}});
     ROButton8 = designkit::pushButton(frlov, {"ROButton8", {600, 2400, 1455, 255}, "查看感情分析"});
-    Frame12 = designkit::frame(frlov, {.name = "Frame12", .place = {120, 2400, 5535, 1215},
-                                       .border = false, .back = Grey, .visible = false});
-    Text1 = designkit::textBox(Frame12,
-                               {.name = "Text1", .place = {120, 0, 5325, 1215}, .back = Grey});
+    Frame12 = designkit::frame(frlov, {.name = "Frame12",
+                                       .place = {120, 2400, 5535, 1215},
+                                       .border = false,
+                                       .back = Grey,
+                                       .visible = false});
+    Text1 =
+        designkit::textBox(Frame12, {.name = "Text1", .place = {120, 0, 5325, 1215}, .back = Grey});
 
-    frliv = designkit::frame(Frame9, {.name = "frliv", .place = {120, 120, 5775, 3735},
-                                      .caption = "A型血生活观", .back = Grey, .visible = false});
-    life = makeScrollPanel(frliv, {"Picture1", {120, 240, 3045, 3420}},
-                           {"pp2", {0, 0, 2730, 3420}}, {"La2", {0, 0, 2730, 3420}},
-                           {"VScroll2", {2760, 0, 255, 3375}});
+    frliv = designkit::frame(Frame9, {.name = "frliv",
+                                      .place = {120, 120, 5775, 3735},
+                                      .caption = "A型血生活观",
+                                      .back = Grey,
+                                      .visible = false});
+    life = makeScrollPanel(frliv, {"Picture1", {120, 240, 3045, 3420}}, {"pp2", {0, 0, 2730, 3420}},
+                           {"La2", {0, 0, 2730, 3420}}, {"VScroll2", {2760, 0, 255, 3375}});
     for (ScrollPanel* panel : {&love, &life}) {
         // The texts hear the pointer: moving over them closes the panels.
         panel->viewport->setBorder(true);
@@ -195,8 +197,9 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
         panel->text->setBackColor(Sky);
     }
     love.text->setForeColor(0x404040);
-    Frame13 = designkit::frame(frliv, {.name = "Frame13", .place = {3240, 240, 2415, 3375},
-                                       .caption = "测试", .back = Grey});
+    Frame13 = designkit::frame(
+        frliv,
+        {.name = "Frame13", .place = {3240, 240, 2415, 3375}, .caption = "测试", .back = Grey});
     const struct {
         Label* Bla::*member;
         designkit::LabelRow row;
@@ -208,27 +211,36 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     for (const auto& [member, row] : headings)
         this->*member = designkit::label(Frame13, row);
 
-    frtes = designkit::frame(Frame9, {.name = "frtes", .place = {120, 120, 5775, 3735},
+    frtes = designkit::frame(Frame9, {.name = "frtes",
+                                      .place = {120, 120, 5775, 3735},
                                       .caption = "||女性测试||请客观对待测试结果||",
-                                      .fore = 0x808080, .back = Grey, .visible = false});
+                                      .fore = 0x808080,
+                                      .back = Grey,
+                                      .visible = false});
     Labelab2 = designkit::label(
-        frtes, {"Labelab2", {120, 360, 5415, 375},
+        frtes, {"Labelab2",
+                {120, 360, 5415, 375},
                 "1.不同血型的男人，会有对爱情的不同表现方式。现在就依血型来剖析一下男  "
                 "人谈恋爱的口才。你的他血型是：",
-                std::nullopt, Grey});
+                std::nullopt,
+                Grey});
     Labelab4 = designkit::label(
-        frtes, {"Labelab4", {120, 1560, 5415, 495},
-                "2.看看血型分析理论对你和他的组合有什么见解（选择他的血型，详细请参考血型组合分析）：",
-                std::nullopt, Grey});
+        frtes,
+        {"Labelab4",
+         {120, 1560, 5415, 495},
+         "2.看看血型分析理论对你和他的组合有什么见解（选择他的血型，详细请参考血型组合分析）：",
+         std::nullopt,
+         Grey});
 
     // oa_Click ... oeo_Click, Option1_Click ... Option3_Click, Option9_Click
     // ... Option12_Click, Option17_Click ... Option20_Click: one handler.
     for (std::size_t i = 0; i < options.size(); ++i) {
         const OptionRow& row = Options[i];
-        QWidget* box = row.box == Box::Quiz ? static_cast<QWidget*>(Frame13)
+        QWidget* box = row.box == Box::Quiz        ? static_cast<QWidget*>(Frame13)
                        : row.box == Box::Character ? static_cast<QWidget*>(frcha)
                                                    : static_cast<QWidget*>(frtes);
-        options[i] = designkit::optionButton(box, {row.name, row.place, row.caption, WindowText, Grey});
+        options[i] =
+            designkit::optionButton(box, {row.name, row.place, row.caption, WindowText, Grey});
         connect(options[i], &Control::Click, this, [this, i] { option_Click(int(i)); });
         if (row.closesPanels)
             closeMenusOnHover(options[i]);
@@ -259,9 +271,11 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
 
     // HoverCloseMenus; xpgroupbox2 is the content box, which closes them already.
     for (Control* hover : std::initializer_list<Control*>{
-             Frame9, Frame11, Frame13, im, Label1, Label3, Label4, Labelab2, Labelab4, love.text,
-             life.text, Text1, Textab1, ROButton8, xpgroupbox1, xpradiobutton1, xpradiobutton2,
-             xpradiobutton4, xpradiobutton6, xpradiobutton7})
+             Frame9,         Frame11,        Frame13,        im,
+             Label1,         Label3,         Label4,         Labelab2,
+             Labelab4,       love.text,      life.text,      Text1,
+             Textab1,        ROButton8,      xpgroupbox1,    xpradiobutton1,
+             xpradiobutton2, xpradiobutton4, xpradiobutton6, xpradiobutton7})
         closeMenusOnHover(hover);
 }
 
@@ -309,17 +323,17 @@ void Bla::bloodoption()
             main->Show();
         return;
     }
-    const Profile& profile = Profiles[*type - 1];
-    frcha->setCaption(QString::fromUtf8(profile.character));
+    const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(*type);
+    frcha->setCaption(frames.character);
     Textab1->setText(bloodprofiles_texts::characterText(*type));
-    frlov->setCaption(QString::fromUtf8(profile.love));
-    love.content->setHeight(profile.loveHeight);
-    love.text->setHeight(profile.loveHeight);
+    frlov->setCaption(frames.love);
+    love.content->setHeight(float(frames.loveHeight));
+    love.text->setHeight(float(frames.loveHeight));
     love.text->setText(bloodprofiles_texts::loveText(*type));
     Text1->setText(bloodprofiles_texts::emotionText(*type));
-    frliv->setCaption(QString::fromUtf8(profile.life));
-    life.content->setHeight(profile.lifeHeight);
-    life.text->setHeight(profile.lifeHeight);
+    frliv->setCaption(frames.life);
+    life.content->setHeight(float(frames.lifeHeight));
+    life.text->setHeight(float(frames.lifeHeight));
     life.text->setText(bloodprofiles_texts::lifeText(*type));
 }
 

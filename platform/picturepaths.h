@@ -52,6 +52,7 @@ inline constexpr QLatin1StringView QuestionnaireSide(":/pictures/personality/ifl
 inline constexpr QLatin1StringView RatingMark(":/pictures/temperament/mark.png");
 inline constexpr QLatin1StringView RatingMarkChosen(":/pictures/temperament/mark_chosen.png");
 inline constexpr QLatin1StringView TemperamentSide(":/pictures/temperament/imfl.jpg");
+inline constexpr QLatin1StringView BloodDrop(":/pictures/bloodtype/drop.png");
 inline constexpr QLatin1StringView AdvancedAnalysis(":/pictures/starsigns/image2.gif");
 // The cursor of the clickable pictures and labels: a red arrow, tip at (0, 0).
 inline constexpr QLatin1StringView RedArrowCursor(":/pictures/red_arrow.png");
@@ -131,6 +132,7 @@ inline constexpr QLatin1StringView Resources[] = {
     RatingMark,
     RatingMarkChosen,
     TemperamentSide,
+    BloodDrop,
     AdvancedAnalysis,
     RedArrowCursor,
     FlashBar,

@@ -10,7 +10,7 @@ const QList<TopicWindow::Design>& TopicWindow::designs()
         {"fbase", 0, "xpgroupbox1", "性格气质概述"},
         {"ftest", 1, "xpgroupbox1", "性格向性测试"},
         {"fout", 2, "xpgroupbox1", "自我形象测试"},
-        {"stbase", 3, "xpgroupboxcol", "漫话星象学说"},
+        {"stbase", 3, "xpgroupboxcol", "漫话星象学说", R::AfterChoice, false},
         {"stcha", 4, "xpgroupbox1", "十二星座基本分析"},
         {"sthigh", 5, "xpgroupbox1", "十二星座进阶分析", R::BeforeChoice},
         {"blbase", 6, "xpgroupboxcol", "血型研究概论"},

@@ -33,6 +33,7 @@ struct PageCase {
 const PageCase Pages[] = {
     {"fbase", 22900, 7245, 4003, "17.64192", -188.6f, -18860},
     {"chbase", 50000, 7005, 4003, "8.08", -459.6f, -45960},
+    {"stbase", 80000, 7245, 4003, "5.05", -759.6f, -75960},
 };
 
 class TheoryPages : public ProgramWindowsTest, public ::testing::WithParamInterface<PageCase> {
@@ -128,7 +129,7 @@ TEST_P(TheoryPages, TheBarMovesThePanelAndClosesOpenPanels)
     EXPECT_EQ(w->panels[1]->Visible(), !w->design().scrollClosesPanels);
 }
 
-TEST_P(TheoryPages, MovingOverTheTextClosesPanelsOnlyWhereTheRowSaysSo)
+TEST_P(TheoryPages, MovingOverTheTextOrBoxClosesPanelsOnlyWhereTheRowsSaySo)
 {
     TheoryPage* w = page();
     w->Show();
@@ -136,6 +137,12 @@ TEST_P(TheoryPages, MovingOverTheTextClosesPanelsOnlyWhereTheRowSaysSo)
     w->ShowDropPanel(3);
     moveOver(w->viewer.text);
     EXPECT_EQ(w->panels[2]->Visible(), !w->design().textClosesPanels);
+
+    // The group box around the viewer closes them in some pages only.
+    w->ShowDropPanel(3);
+    emit w->groupBox->MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w->panels[2]->Visible(),
+              !TopicWindow::designOf(w->objectName())->groupBoxClosesPanels);
 }
 
 TEST_P(TheoryPages, EveryMenuChoiceLeavesTheBarAtOne)
