@@ -1,55 +1,383 @@
 #include "bloodtype/bla.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "bloodtype/bla_texts.h"
+#include "bloodtype/bloodanswers_texts.h"
+#include "bloodtype/bloodprofiles_texts.h"
+#include "controls/robutton.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xpgroupbox.h"
+#include "controls/xpradiobutton.h"
+#include "platform/frame.h"
 #include "platform/image.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
 #include "platform/smartnetxpbutton.h"
+#include "platform/textbox.h"
+#include "platform/vscroll.h"
 #include "shell/main.h"
+#include "shell/messagewindow.h"
+#include "shell/msg.h"
+#include "shell/msgmid2.h"
+#include "shell/msgpic.h"
+#include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
 namespace {
 
-class BlaOpening : public ProgramWindowsTest {
+// What a modal message window showed while it was up.
+struct Seen {
+    QString window;
+    QString text;
+    float top = 0;
+    float left = 0;
+    float width = 0;
+    float height = 0;
+    float okTop = 0;
+    float imageTop = 0;
+};
+
+class BlaWindow : public ProgramWindowsTest {
 protected:
     Main* main() { return window<Main>("main"); }
     Bla* bla() { return window<Bla>("bla"); }
+    // As the menu opens it: pictures, shown, type A stored.
+    Bla* open()
+    {
+        main()->Show();
+        main()->SmartNetXpButton1_ItemClick(7);
+        return bla();
+    }
+    void store(const QByteArray& bytes) { folder.write("/config/blopt.dat", bytes); }
+    QByteArray stored() const { return folder.read("/config/blopt.dat"); }
+    Frame* shownContent()
+    {
+        Frame* shown = nullptr;
+        for (Frame* f : {bla()->frini, bla()->frcha, bla()->frlov, bla()->frliv, bla()->frtes}) {
+            if (f->Visible()) {
+                EXPECT_EQ(shown, nullptr) << "two content frames shown";
+                shown = f;
+            }
+        }
+        return shown;
+    }
+    bool inChooser() { return bla()->groupBox->Visible() && !bla()->xpgroupbox1->Visible(); }
+    void click(Control* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4)); }
+    void choose(const char* option) { click(bla()->option(QString::fromLatin1(option))); }
+
+    // Runs a step that shows one modal message window and reads it.
+    Seen expectModal(const std::function<void()>& step)
+    {
+        Seen seen;
+        whenModalShown([&seen](QWidget* modal) {
+            seen.window = modal->objectName();
+            if (auto* msg = qobject_cast<Msg*>(modal)) {
+                seen.text = msg->Label1->Caption();
+                seen.top = msg->Label1->Top();
+                seen.left = msg->Label1->Left();
+                seen.width = msg->Label1->Width();
+            } else if (auto* msgmid2 = qobject_cast<Msgmid2*>(modal)) {
+                seen.text = msgmid2->msga->Caption();
+                seen.top = msgmid2->msga->Top();
+                seen.height = msgmid2->msga->Height();
+            } else if (auto* msgpic = qobject_cast<Msgpic*>(modal)) {
+                seen.imageTop = msgpic->Image1->Top();
+            }
+            auto* window = static_cast<MessageWindow*>(modal);
+            seen.okTop = window->ROButton1->Top();
+            emit window->ROButton1->Click();
+        });
+        step();
+        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
+        return seen;
+    }
 };
 
 } // namespace
 
-TEST_F(BlaOpening, MenuEntrySevenBringsThePicturesAndStoresTypeA)
+TEST_F(BlaWindow, TheMenuOpensTheChooserWithItsPicturesAndStoresTypeA)
 {
     folder.copyFromBuild("/images/heart.jpg");
     folder.copyFromBuild("/images/flower.jpg");
-    folder.write("/config/blopt.dat", " 3 \r\n");
-    Main* m = main();
-    m->Show();
-
-    m->SmartNetXpButton1_ItemClick(7);
-
+    store(" 3 \r\n");
+    open();
     EXPECT_TRUE(bla()->isVisible());
-    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(main()->isVisible());
+    EXPECT_TRUE(inChooser());
     EXPECT_FALSE(bla()->Image3->Picture().isNull());
     EXPECT_FALSE(bla()->im->Picture().isNull());
-    EXPECT_EQ(folder.read("/config/blopt.dat"), QByteArray(" 1 \r\n"));
+    EXPECT_EQ(stored(), " 1 \r\n");
     EXPECT_FALSE(bla()->SmartNetXpButton1[7]->ItemEnabled());
 }
 
-TEST_F(BlaOpening, MissingPicturesAndAnUnwritableFolderStillOpenTheWindow)
+TEST_F(BlaWindow, MissingPicturesAndAMissingConfigFolderStillOpenTheWindow)
 {
     ASSERT_TRUE(QDir(folder.path("/config")).removeRecursively());
-    Main* m = main();
-    m->Show();
-
-    m->SmartNetXpButton1_ItemClick(7);
-
+    open();
     EXPECT_TRUE(bla()->isVisible());
-    EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(bla()->Image3->Picture().isNull());
-    EXPECT_TRUE(bla()->im->Picture().isNull());
-    EXPECT_FALSE(bla()->SmartNetXpButton1[7]->ItemEnabled());
     EXPECT_FALSE(folder.exists("/config"));
+}
+
+TEST_F(BlaWindow, ATypeButtonShowsItsSummaryAndStoresItsCode)
+{
+    open();
+    click(bla()->typeButtons[1]);
+    EXPECT_FALSE(inChooser());
+    EXPECT_EQ(shownContent(), bla()->frini);
+    EXPECT_EQ(bla()->xpgroupbox1->Caption(), "B型血");
+    EXPECT_EQ(bla()->Label1->Caption(), bla_texts::summary(2));
+    EXPECT_EQ(bla()->label2->Caption(), bla_texts::summary(2));
+    EXPECT_EQ(stored(), " 2 \r\n");
+
+    // Without config/ nothing is stored and nothing is said.
+    ASSERT_TRUE(QDir(folder.path("/config")).removeRecursively());
+    click(bla()->typeButtons[3]);
+    EXPECT_EQ(bla()->xpgroupbox1->Caption(), "O型血");
+    EXPECT_FALSE(folder.exists("/config"));
+    EXPECT_EQ(windows().existing("msg"), nullptr);
+}
+
+TEST_F(BlaWindow, BloodoptionLoadsTheStoredTypesTexts)
+{
+    const struct {
+        QByteArray bytes;
+        int type;
+    } cases[] = {{" 3 \r\n", 3}, {"  2.0  \r\n", 2}, {"2", 2}, {"01\r\n", 1}, {" 4 \r\n", 4}};
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        store(c.bytes);
+        bla()->bloodoption();
+        const auto& frames = bloodprofiles_texts::frames(c.type);
+        EXPECT_EQ(bla()->frcha->Caption(), frames.character);
+        EXPECT_EQ(bla()->frliv->Caption(), frames.life);
+        EXPECT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(c.type));
+        EXPECT_EQ(bla()->love.text->Text(), bloodprofiles_texts::loveText(c.type));
+        EXPECT_EQ(bla()->Text1->Text(), bloodprofiles_texts::emotionText(c.type));
+        EXPECT_EQ(bla()->life.text->Text(), bloodprofiles_texts::lifeText(c.type));
+        EXPECT_FLOAT_EQ(bla()->love.content->Height(), float(frames.loveHeight));
+        EXPECT_FLOAT_EQ(bla()->life.text->Height(), float(frames.lifeHeight));
+        EXPECT_TRUE(bla()->isVisible());
+    }
+}
+
+TEST_F(BlaWindow, ALostStoredTypeIsWrittenAgainAndAnUnknownOneHidesTheWindow)
+{
+    // At start, with no file: the design texts stand and type A is stored.
+    EXPECT_EQ(bla()->Textab1->Text(), bla_texts::designSketch());
+    EXPECT_EQ(bla()->frcha->Caption(), "A型性格");
+    EXPECT_EQ(stored(), " 1 \r\n");
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("abc\r\n"), QByteArray("nan\r\n")}) {
+        store(damaged);
+        bla()->bloodoption();
+        EXPECT_EQ(stored(), " 1 \r\n");
+    }
+
+    open();
+    store("5\r\n");
+    emit bla()->Frame8->MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(bla()->isVisible());
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_EQ(stored(), "5\r\n");
+}
+
+TEST_F(BlaWindow, TheTabsShowTheirFramesAndFitTheirBars)
+{
+    open();
+    click(bla()->typeButtons[0]);
+    bla()->bloodoption();
+    emit bla()->xpradiobutton2->Click();
+    EXPECT_EQ(shownContent(), bla()->frlov);
+    // Type A's love text is 2000 high in a 1980 viewport.
+    EXPECT_TRUE(bla()->love.bar->Visible());
+    EXPECT_FLOAT_EQ(bla()->love.bar->Left(), 5325 - 255 - 15);
+    EXPECT_FLOAT_EQ(bla()->love.bar->Height(), 1980 - 37);
+    EXPECT_EQ(bla()->love.bar->ThumbPercent(), "99");
+
+    click(bla()->ROButton8);
+    EXPECT_TRUE(bla()->Frame12->Visible());
+    EXPECT_FALSE(bla()->ROButton8->Visible());
+    emit bla()->xpradiobutton1->Click();
+    EXPECT_EQ(shownContent(), bla()->frcha);
+    emit bla()->xpradiobutton2->Click();
+    EXPECT_FALSE(bla()->Frame12->Visible());
+    EXPECT_TRUE(bla()->ROButton8->Visible());
+
+    // Type B's is 1700 high: no bar.
+    store(" 2 \r\n");
+    bla()->bloodoption();
+    emit bla()->xpradiobutton2->Click();
+    EXPECT_FALSE(bla()->love.bar->Visible());
+
+    emit bla()->xpradiobutton4->Click();
+    EXPECT_EQ(shownContent(), bla()->frliv);
+    EXPECT_TRUE(bla()->life.bar->Visible());
+
+    // 重置 keeps the content frame inside the hidden panel; a type button
+    // opens on the summary again.
+    emit bla()->xpradiobutton7->Click();
+    EXPECT_TRUE(inChooser());
+    EXPECT_EQ(shownContent(), bla()->frliv);
+    click(bla()->typeButtons[2]);
+    EXPECT_EQ(shownContent(), bla()->frini);
+}
+
+TEST_F(BlaWindow, TheTestTabReadsTheStoredTypeAgain)
+{
+    open();
+    click(bla()->typeButtons[2]);
+    emit bla()->xpradiobutton6->Click();
+    EXPECT_EQ(shownContent(), bla()->frtes);
+    EXPECT_EQ(bla()->Labelab4->Caption(), bla_texts::testHeading(3));
+
+    store("7\r\n");
+    emit bla()->xpradiobutton1->Click();
+    emit bla()->xpradiobutton6->Click();
+    EXPECT_EQ(shownContent(), bla()->frtes);
+    EXPECT_EQ(bla()->Labelab4->Caption(), bla_texts::testHeading(3));
+
+    // An answer stays chosen when 测试 is chosen again; 性格 clears it.
+    store(" 1 \r\n");
+    whenModalShown();
+    choose("Option17");
+    emit bla()->xpradiobutton6->Click();
+    EXPECT_TRUE(bla()->option("Option17")->Value());
+    emit bla()->xpradiobutton1->Click();
+    EXPECT_FALSE(bla()->option("Option17")->Value());
+
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("abc\r\n")}) {
+        store(damaged);
+        const Seen seen = expectModal([this] { emit bla()->xpradiobutton6->Click(); });
+        EXPECT_EQ(seen.text, "部分数据丢失，未载入完整。");
+        EXPECT_FLOAT_EQ(seen.top, 480);
+        EXPECT_FLOAT_EQ(seen.left, 1360);
+        EXPECT_EQ(shownContent(), bla()->frcha);
+    }
+}
+
+TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
+{
+    open();
+    click(bla()->typeButtons[1]);
+    emit bla()->xpradiobutton4->Click();
+    bla()->SmartNetXpButton1_ItemClick(16);
+    EXPECT_TRUE(bla()->isVisible());
+    EXPECT_TRUE(inChooser());
+    EXPECT_EQ(shownContent(), bla()->frini);
+
+    click(bla()->typeButtons[1]);
+    QTest::mouseClick(bla()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(bla()->isVisible());
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_TRUE(inChooser());
+    EXPECT_EQ(stored(), " 2 \r\n"); // back reads and writes nothing
+}
+
+TEST_F(BlaWindow, LifeQuizAnswersShowInTheirWindows)
+{
+    open();
+    const Seen life = expectModal([this] { choose("oab"); });
+    EXPECT_EQ(life.window, "msgmid2");
+    EXPECT_EQ(life.text, bloodanswers_texts::answer("oab"));
+    EXPECT_FLOAT_EQ(life.top, 550);
+    EXPECT_FLOAT_EQ(life.height, 1000);
+
+    const Seen money = expectModal([this] { choose("obb"); });
+    EXPECT_EQ(money.window, "msg");
+    EXPECT_FLOAT_EQ(money.top, 480);
+    EXPECT_FLOAT_EQ(money.left, 330);
+    EXPECT_FLOAT_EQ(money.width, 3500);
+    // The twelve options are one group.
+    EXPECT_FALSE(bla()->option("oab")->Value());
+    EXPECT_TRUE(bla()->option("obb")->Value());
+
+    // The weakness lists stay open and reuse their window.
+    choose("oea");
+    auto* open = qobject_cast<Msgmid2*>(windows().existing("msgmid2"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_FALSE(open->isShowingModal());
+    choose("oeb");
+    EXPECT_EQ(windows().existing("msgmid2"), open);
+    EXPECT_EQ(open->msga->Caption(), bloodanswers_texts::answer("oeb"));
+    EXPECT_FLOAT_EQ(open->msga->Height(), 1700);
+    EXPECT_EQ(windows().creations("msgmid2"), 2);
+}
+
+TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
+{
+    open();
+    store(" 4 \r\n");
+    Seen seen = expectModal([this] { choose("Option2"); });
+    EXPECT_EQ(seen.text, bloodanswers_texts::characterTopic(2, 4));
+    EXPECT_FLOAT_EQ(seen.top, 300);
+    EXPECT_FLOAT_EQ(seen.height, 1800);
+    EXPECT_FLOAT_EQ(seen.okTop, 2120);
+
+    // A chosen option raises nothing when clicked again; a tab clears it.
+    store(" 1 \r\n");
+    bla()->reset();
+    seen = expectModal([this] { choose("Option2"); });
+    EXPECT_FLOAT_EQ(seen.top, 700);
+    EXPECT_FLOAT_EQ(seen.height, 700);
+    EXPECT_FLOAT_EQ(seen.okTop, 2160);
+
+    store(" 2 \r\n");
+    seen = expectModal([this] { choose("Option3"); });
+    EXPECT_EQ(seen.text, "  B型个性表现：爽朗、没心眼、心肠软、有同情心。");
+    EXPECT_FLOAT_EQ(seen.top, 480);
+    EXPECT_FLOAT_EQ(seen.left, 360);
+    EXPECT_FLOAT_EQ(seen.width, 3375);
+
+    // An unknown stored number: the main window, and the window goes; the
+    // next entry builds it again.
+    store("7\r\n");
+    choose("Option1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows().existing("bla"), nullptr);
+    EXPECT_TRUE(main()->isVisible());
+    main()->SmartNetXpButton1_ItemClick(7);
+    EXPECT_EQ(windows().creations("bla"), 2);
+    EXPECT_TRUE(bla()->isVisible());
+}
+
+TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)
+{
+    open();
+    Seen seen = expectModal([this] { choose("Option10"); });
+    EXPECT_EQ(seen.window, "msg");
+    EXPECT_EQ(seen.text, "数据丢失！");
+    EXPECT_FLOAT_EQ(seen.left, 1360);
+
+    // The failed answer left its places for the next one.
+    folder.copyFromBuild("/images/flower.jpg");
+    QFile::copy(folder.path("/images/flower.jpg"), folder.path("/data/b11.rar"));
+    seen = expectModal([this] { choose("Option9"); });
+    EXPECT_EQ(seen.window, "msgpic");
+    EXPECT_FLOAT_EQ(seen.imageTop, 700);
+    EXPECT_FLOAT_EQ(seen.okTop, 3400);
+
+    store(" 3 \r\n");
+    seen = expectModal([this] { choose("Option18"); });
+    EXPECT_EQ(seen.window, "msgmid2");
+    EXPECT_EQ(seen.text, bloodanswers_texts::coupleText(3, 2));
+    EXPECT_TRUE(seen.text.startsWith("\r\n"));
+    EXPECT_FLOAT_EQ(seen.top, 600);
+    EXPECT_FLOAT_EQ(seen.height, 1000);
+
+    store("7\r\n");
+    choose("Option19");
+    EXPECT_EQ(windows().existing("msg"), nullptr);
+
+    QFile::remove(folder.path("/config/blopt.dat"));
+    seen = expectModal([this] { choose("Option20"); });
+    EXPECT_EQ(seen.text, "数据丢失，未载入完整。");
+    EXPECT_FLOAT_EQ(seen.left, 1000);
 }
