@@ -1,6 +1,8 @@
 #include "app/programwindows.h"
 
 #include "bloodtype/bla.h"
+#include "bloodtype/blbase.h"
+#include "colour/cobase.h"
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
@@ -32,7 +34,8 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
     // The topics with windows of their own take the place of the plain ones.
     for (const TheoryPage::Design* page :
-         {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage()})
+         {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage(),
+          &bloodtype::blbasePage(), &colour::cobasePage()})
         windows.add(page->name, [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });

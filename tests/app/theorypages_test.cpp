@@ -34,6 +34,8 @@ const PageCase Pages[] = {
     {"fbase", 22900, 7245, 4003, "17.64192", -188.6f, -18860},
     {"chbase", 50000, 7005, 4003, "8.08", -459.6f, -45960},
     {"stbase", 80000, 7245, 4003, "5.05", -759.6f, -75960},
+    {"blbase", 11500, 7005, 4003, "35.13044", -74.6f, -7460},
+    {"cobase", 15000, 7245, 4003, "26.93333", -109.6f, -10960},
 };
 
 class TheoryPages : public ProgramWindowsTest, public ::testing::WithParamInterface<PageCase> {
