@@ -313,6 +313,11 @@ void Bla::bloodoption()
     const std::optional<double> stored = storedType();
     if (!stored) {
         // Lost or damaged: type A from now on, if the file can be written.
+        // The notice is only made ready, never shown: this runs at every
+        // start and on every move over the tab bar, and a notice there would
+        // come back for as long as the file cannot be written.
+        messages::fillMsg(registry(), QStringLiteral("数据丢失，未载入完整。正在进行初始化……"),
+                          {480, 360, std::nullopt});
         records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
         return;
     }
@@ -395,8 +400,11 @@ void Bla::chooseType(int type)
     Label1->setCaption(bla_texts::summary(type));
     label2->setCaption(bla_texts::summary(type));
     xpgroupbox1->setCaption(bla_texts::typeName(type));
-    // A file that cannot be written leaves the stored type as it was.
-    records::PrintLine(registry().folder().path(StoredType), static_cast<std::int16_t>(type));
+    // A file that cannot be written leaves the stored type, and the tabs'
+    // texts, as they were. Once stored, the tabs follow the new type at once,
+    // so a tab chosen without crossing the tab bar shows the chosen type.
+    if (records::PrintLine(registry().folder().path(StoredType), static_cast<std::int16_t>(type)))
+        bloodoption();
 }
 
 void Bla::showContent(Frame* shown)

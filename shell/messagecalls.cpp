@@ -39,13 +39,18 @@ void placeInMsg(WindowRegistry& registry, const MsgPlace& place)
         msg->Label1->setWidth(*place.width);
 }
 
-void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
     placeInMsg(registry, place);
-    if (auto* msg = registry.window<Msg>(QStringLiteral("msg"))) {
+    if (auto* msg = registry.window<Msg>(QStringLiteral("msg")))
         msg->Label1->setCaption(text);
+}
+
+void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+{
+    fillMsg(registry, text, place);
+    if (auto* msg = registry.window<Msg>(QStringLiteral("msg")))
         msg->showModal();
-    }
 }
 
 void fillMsgmid(WindowRegistry& registry, const QString& text)

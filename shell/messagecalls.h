@@ -26,6 +26,8 @@ void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& pl
 // Only the places of showInMsg, for callers that place msg before they know
 // whether they will show it; what they set stays for the next caller.
 void placeInMsg(WindowRegistry& registry, const MsgPlace& place);
+// The places and the caption of showInMsg, without showing the window.
+void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
 
 // msgmid: msga's Caption, without showing; the scorings fill it before they
 // tidy up, and the window shows it afterwards.

@@ -141,7 +141,72 @@ TEST_F(BlaWindow, ATypeButtonShowsItsSummaryAndStoresItsCode)
     click(bla()->typeButtons[3]);
     EXPECT_EQ(bla()->xpgroupbox1->Caption(), "O型血");
     EXPECT_FALSE(folder.exists("/config"));
-    EXPECT_EQ(windows().existing("msg"), nullptr);
+    const Form* msg = windows().existing("msg");
+    EXPECT_TRUE(msg == nullptr || !msg->isVisible());
+}
+
+TEST_F(BlaWindow, AChosenTypesTextsAreThereAtOnce)
+{
+    open();
+    click(bla()->typeButtons[3]);
+    emit bla()->xpradiobutton1->Click();
+    EXPECT_EQ(bla()->frcha->Caption(), bloodprofiles_texts::frames(4).character);
+    EXPECT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(4));
+}
+
+TEST_F(BlaWindow, TheBarsShareTheirTextsHeights)
+{
+    // 爱情: viewport 1980; 生活: viewport 3420.
+    const struct {
+        QByteArray stored;
+        const char* love;
+        bool loveBar;
+        const char* life;
+    } cases[] = {{" 1 \r\n", "99", true, "85.5"},
+                 {" 2 \r\n", "116.4706", false, "62.18182"},
+                 {" 3 \r\n", "100", false, "85.5"},
+                 {" 4 \r\n", "100", false, "57"}};
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        store(c.stored);
+        bla()->bloodoption();
+        emit bla()->xpradiobutton2->Click();
+        EXPECT_EQ(bla()->love.bar->ThumbPercent(), c.love);
+        EXPECT_EQ(bla()->love.bar->Visible(), c.loveBar);
+        emit bla()->xpradiobutton4->Click();
+        EXPECT_EQ(bla()->life.bar->ThumbPercent(), c.life);
+        EXPECT_TRUE(bla()->life.bar->Visible());
+    }
+}
+
+TEST_F(BlaWindow, DamagedStoredTypesNeverStopTheWindow)
+{
+    open();
+    const struct {
+        QByteArray bytes;
+        bool hides;
+    } cases[] = {{"2.5\r\n", true},
+                 {"-1\r\n", true},
+                 {"7", true},
+                 {QByteArray("\x01\xff\xfe garbage", 12), false},
+                 {QByteArray(5 * 1024 * 1024, '9'), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.left(12).toHex().toStdString());
+        bla()->Show();
+        store(c.bytes);
+        emit bla()->Frame8->MouseMove(0, 0, 0, 0);
+        EXPECT_EQ(bla()->isVisible(), !c.hides);
+    }
+    // A folder where the file should be: read failures, and the rewrite
+    // fails too; nothing loops and nothing is shown.
+    QFile::remove(folder.path("/config/blopt.dat"));
+    folder.makeFolder("/config/blopt.dat");
+    bla()->Show();
+    emit bla()->Frame8->MouseMove(0, 0, 0, 0);
+    EXPECT_TRUE(bla()->isVisible());
+    const Form* msg = windows().existing("msg");
+    EXPECT_TRUE(msg == nullptr || !msg->isVisible());
 }
 
 TEST_F(BlaWindow, BloodoptionLoadsTheStoredTypesTexts)
