@@ -1,6 +1,8 @@
 // Start-up figures of the main program: how long from a process's start until
 // its first window is on screen, for Kerrowin's main window and for a bare Qt
-// window beside it, and how long the preload of the topic windows takes.
+// window beside it, and how long the preload of the topic windows takes. The
+// main window starts as the program does: from the built program folder, with
+// its pictures and data, and with programs started for real.
 //
 // Run it where a display is available (xvfb-run -a build/bench/startup_bench);
 // each figure is the median of several fresh processes.
@@ -10,12 +12,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "bench/benchsupport.h"
 #include "platform/fonts.h"
-#include "platform/programstart.h"
 #include "platform/timer.h"
 #include "shell/main.h"
 #include "shell/programwindows.h"
@@ -23,15 +23,13 @@
 
 namespace {
 
-constexpr int Runs = 9;
+constexpr int Runs = 15;
 
 int runKerrowin(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
-    SetProgramStarter([](const ProgramCommand&) {});
-    QTemporaryDir folder;
-    WindowRegistry windows(ProgramFolder(folder.path()));
+    WindowRegistry windows(ProgramFolder(QStringLiteral(KERROWIN_PROGRAM_FOLDER)));
     addProgramWindows(windows);
     auto* main = windows.window<Main>(QStringLiteral("main"));
     FirstPaint watch(main);
