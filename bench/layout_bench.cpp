@@ -78,12 +78,12 @@ int main(int argc, char** argv)
         FixedPitchText layout;
         layout.setFont(font);
         layout.setWidth(PageWidth);
-        layout.setText(text);
         QElapsedTimer clock;
         clock.start();
-        lines = layout.lineCount();
+        layout.setText(text);
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         perTenThousand.push_back(ms * 10000.0 / static_cast<double>(text.size()));
+        lines = layout.lineCount();
     }
     std::printf("layout of a %lld-character article at %d px (%d lines):\n",
                 static_cast<long long>(text.size()), PageWidth, lines);

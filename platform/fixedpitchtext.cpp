@@ -185,13 +185,13 @@ void FixedPitchText::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    laidOut_ = false;
+    layOut();
 }
 
 void FixedPitchText::setFont(const QFont& font)
 {
     font_ = font;
-    laidOut_ = false;
+    layOut();
 }
 
 void FixedPitchText::setWidth(int pixels)
@@ -199,7 +199,8 @@ void FixedPitchText::setWidth(int pixels)
     if (pixels == width_)
         return;
     width_ = pixels;
-    laidOut_ = false;
+    if (wrap_)
+        layOut();
 }
 
 void FixedPitchText::setWrapping(bool wrap)
@@ -207,7 +208,7 @@ void FixedPitchText::setWrapping(bool wrap)
     if (wrap == wrap_)
         return;
     wrap_ = wrap;
-    laidOut_ = false;
+    layOut();
 }
 
 int FixedPitchText::pitch() const
@@ -217,54 +218,58 @@ int FixedPitchText::pitch() const
     return QFontMetrics(font_).height();
 }
 
-const QStringList& FixedPitchText::lines() const
+void FixedPitchText::layOut()
 {
-    if (laidOut_)
-        return lines_;
     lines_.clear();
-    if (!text_.isEmpty()) {
-        if (!wrap_) {
-            lines_ << text_;
-        } else {
-            static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-            const QFontMetricsF metrics(font_);
-            // Some texts indent with the private-use character U+E5E5, which the
-            // designed Chinese code page showed as a full-width blank; fonts here
-            // either lack it or draw something else, so it shows as that blank.
-            QString shown = text_;
-            shown.replace(QChar(0xE5E5), QChar(0x3000));
-            for (const QStringView paragraph : QStringView(shown).split(lineBreak))
-                wrapParagraph(paragraph, metrics, width_, lines_);
-        }
+    if (text_.isEmpty())
+        return;
+    if (!wrap_) {
+        lines_ << text_;
+        return;
     }
-    laidOut_ = true;
-    return lines_;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QFontMetricsF metrics(font_);
+    // Some texts indent with the private-use character U+E5E5, which the
+    // designed Chinese code page showed as a full-width blank; fonts here
+    // either lack it or draw something else, so it shows as that blank.
+    QString shown = text_;
+    shown.replace(QChar(0xE5E5), QChar(0x3000));
+    for (const QStringView paragraph : QStringView(shown).split(lineBreak))
+        wrapParagraph(paragraph, metrics, width_, lines_);
 }
 
-void FixedPitchText::paint(QPainter& painter, const QRect& area, const QColor& colour,
-                           Align align) const
+void FixedPitchText::paint(QPainter& painter, const QRect& area, const QRect& exposed,
+                           const QColor& colour, Align align) const
 {
     const QFontMetrics metrics(font_);
     const int step = pitch();
+    if (step <= 0 || lines_.isEmpty())
+        return;
     // Glyphs sit on a baseline placed where the designed font had it, so a line of
     // this pitch holds the font's ascent and descent in proportion.
     const int baseline = metrics.height() > 0 ? metrics.ascent() * step / metrics.height() : step;
+    // A glyph may reach a little into the lines above and below its own, so a
+    // line a pitch outside the exposed part is drawn too.
+    const int from = std::max(area.top(), exposed.top() - step);
+    const int to = std::min(area.bottom(), exposed.bottom() + step);
+    const auto count = static_cast<int>(lines_.size());
+    const int first = std::clamp((from - area.top()) / step - 1, 0, count);
     painter.save();
     painter.setFont(font_);
     painter.setPen(colour);
-    int top = area.top();
-    for (const QString& line : lines()) {
-        if (top > area.bottom())
+    for (int index = first; index < count; ++index) {
+        const int top = area.top() + index * step;
+        if (top > to)
             break;
-        if (top + step >= area.top()) {
-            int x = area.left();
-            if (align != Align::Left) {
-                const int spare = area.width() - metrics.horizontalAdvance(line);
-                x += align == Align::Right ? spare : spare / 2;
-            }
-            painter.drawText(QPoint(x, top + baseline), line);
+        if (top + step < from)
+            continue;
+        const QString& line = lines_[index];
+        int x = area.left();
+        if (align != Align::Left) {
+            const int spare = area.width() - metrics.horizontalAdvance(line);
+            x += align == Align::Right ? spare : spare / 2;
         }
-        top += step;
+        painter.drawText(QPoint(x, top + baseline), line);
     }
     painter.restore();
 }

@@ -4,6 +4,8 @@
 #include <random>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,39 @@ TEST(FixedPitchText, ACharacterBeyondTheBasicPlaneStaysWhole)
         EXPECT_EQ(layout.lines().join(QString()), rare.repeated(7) + QStringLiteral("。"));
         for (const QString& line : layout.lines())
             EXPECT_FALSE(!line.isEmpty() && line.front().isLowSurrogate()) << width << " px";
+    }
+}
+
+TEST(FixedPitchText, PaintsWhatIsExposedAsAWholePaintDoesAndNothingFarOutside)
+{
+    // Forty lines, each a run of one character, so every line leaves ink.
+    QString text;
+    for (int line = 0; line < 40; ++line)
+        text += QString(8, QChar(0x5B57 + line)) + QStringLiteral("\r\n");
+    const auto layout = layoutOf(text, 200);
+    const QRect area(0, 0, 200, layout.height());
+    const auto painted = [&](const QRect& exposed) {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layout.paint(painter, area, exposed, Qt::black, FixedPitchText::Align::Left);
+        return image;
+    };
+    const QImage whole = painted(area);
+    // Two lines' worth, starting mid-line, as a scrolled viewport exposes.
+    const QRect exposed(0, 20 * 12 + 5, 200, 24);
+    const QImage part = painted(exposed);
+    EXPECT_EQ(part.copy(exposed), whole.copy(exposed));
+    // A line's glyphs may reach into its neighbours; beyond them nothing is drawn.
+    const QImage blank = [&] {
+        QImage image(area.width(), 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    for (int y = 0; y < area.height(); ++y) {
+        if (y >= exposed.top() - 24 && y <= exposed.bottom() + 24)
+            continue;
+        ASSERT_EQ(part.copy(0, y, area.width(), 1), blank) << "row " << y;
     }
 }
 
