@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pthread.h>
+
 #include <gtest/gtest.h>
 
 TEST(StartProgram, RunsAPathWithBlanksWithoutAShell)
@@ -33,11 +35,39 @@ TEST(StartProgram, RunsAPathWithBlanksWithoutAShell)
     EXPECT_EQ(result.readAll(), QByteArray("a b|$HOME|"));
 }
 
-TEST(StartProgram, AMissingProgramIsIgnored)
+namespace {
+
+// Processes this test program has made since it began.
+int forks = 0;
+
+} // namespace
+
+TEST(StartProgram, OnlyAProgramThatIsThereGetsAProcess)
 {
-    StartProgram({"/nonexistent/tools/QuindleF", {}});
-    StartProgram({"Regsvr32.exe", {"/x/source/XPVScroll.ocx", "/s"}});
-    SUCCEED();
+    static const bool counting = pthread_atfork(
+                                     nullptr, [] { ++forks; }, nullptr) == 0;
+    ASSERT_TRUE(counting);
+    QTemporaryDir dir;
+    QFile plain(dir.path() + "/not a program");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        ProgramCommand command;
+        bool started;
+    };
+    const Case cases[] = {
+        {{"/nonexistent/tools/QuindleF", {}}, false},
+        {{"Regsvr32.exe", {"/x/source/XPVScroll.ocx", "/s"}}, false},
+        {{dir.path(), {}}, false},       // a folder
+        {{plain.fileName(), {}}, false}, // a file that may not run
+        {{"true", {}}, true},            // found on the search path
+        {{"/bin/sh", {"-c", "exit 0"}}, true},
+    };
+    for (const Case& c : cases) {
+        const int before = forks;
+        StartProgram(c.command);
+        EXPECT_EQ(forks > before, c.started) << c.command.commandLine().toStdString();
+    }
 }
 
 TEST(StartProgram, TestsCanWatchInsteadOfStarting)
