@@ -58,14 +58,13 @@ private:
     std::vector<qint64> kerning_;
     // The last tab before each position, or -1.
     std::vector<qsizetype> lastTab_;
-    qint64 tabStop_;
+    qint64 tabStop_ = 1;
 };
 
 Advances::Advances(QStringView paragraph, const QFontMetricsF& metrics)
     : ends_(static_cast<std::size_t>(paragraph.size()) + 1),
       kerning_(static_cast<std::size_t>(paragraph.size()) + 1),
-      lastTab_(static_cast<std::size_t>(paragraph.size()) + 1, -1),
-      tabStop_(std::max<qint64>(1, toUnits(metrics.horizontalAdvance(QStringLiteral("\t")))))
+      lastTab_(static_cast<std::size_t>(paragraph.size()) + 1, -1)
 {
     const auto narrow = [](QChar c) { return c.unicode() < 0x2E80 && c != QLatin1Char('\t'); };
     QHash<QChar, qint64> single;
@@ -100,6 +99,9 @@ Advances::Advances(QStringView paragraph, const QFontMetricsF& metrics)
         }
         ends_[at + 1] = x;
     }
+    // Measured only where needed: most paragraphs hold no tab.
+    if (lastTab_.back() >= 0)
+        tabStop_ = std::max<qint64>(1, toUnits(metrics.horizontalAdvance(QStringLiteral("\t"))));
 }
 
 qint64 Advances::units(qsizetype from, qsizetype to) const
