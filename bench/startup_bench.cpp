@@ -1,37 +1,75 @@
 // Start-up figures of the main program: how long from a process's start until
 // its first window is on screen, for Kerrowin's main window and for a bare Qt
-// window beside it, and how long the preload of the topic windows takes.
+// window beside it, how long the preload of the topic windows takes, and how
+// long a switch from the main window to the longest article's page takes the
+// first time and again. The
+// main window starts as the program does: from the built program folder, with
+// its pictures and data, and with programs started for real.
 //
 // Run it where a display is available (xvfb-run -a build/bench/startup_bench);
 // each figure is the median of several fresh processes.
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "bench/benchsupport.h"
 #include "platform/fonts.h"
-#include "platform/programstart.h"
 #include "platform/timer.h"
+#include "shell/windowchrome.h"
 #include "shell/main.h"
 #include "app/programwindows.h"
+#include "shell/menutable.h"
 #include "shell/windowregistry.h"
 
 namespace {
 
-constexpr int Runs = 9;
+constexpr int Runs = 15;
+// The menu entry of the personality theory page, the longest article so far.
+constexpr int TheoryPageEntry = 0;
+
+// Watches a window for its first paint.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// From the choice in the main window's menu until the page has painted itself
+// and its controls, in ms.
+double switchToPage(Main* main, QWidget* page)
+{
+    const PaintWatch watch(page);
+    QElapsedTimer clock;
+    clock.start();
+    main->SmartNetXpButton1_ItemClick(TheoryPageEntry);
+    while (!watch.painted && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void report(const char* figure, double ms)
+{
+    std::printf("%s %.3f\n", figure, ms);
+    std::fflush(stdout);
+}
 
 int runKerrowin(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
-    SetProgramStarter([](const ProgramCommand&) {});
-    QTemporaryDir folder;
-    WindowRegistry windows(ProgramFolder(folder.path()));
+    WindowRegistry windows(ProgramFolder(QStringLiteral(KERROWIN_PROGRAM_FOLDER)));
     addProgramWindows(windows);
     auto* main = windows.window<Main>(QStringLiteral("main"));
     FirstPaint watch(main);
@@ -42,8 +80,14 @@ int runKerrowin(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         emit main->Ttry->Tick();
-        std::printf("preload %.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        std::fflush(stdout);
+        report("preload", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        auto* page =
+            qobject_cast<WindowChrome*>(windows.window(menu::entries()[TheoryPageEntry].window));
+        report("first-visit", switchToPage(main, page));
+        main->Show();
+        page->Hide();
+        QCoreApplication::processEvents();
+        report("repeat-visit", switchToPage(main, page));
         QCoreApplication::quit();
     });
     return app.exec();
@@ -51,16 +95,18 @@ int runKerrowin(int argc, char** argv)
 
 struct Figures {
     std::vector<double> shown;
-    std::vector<double> preload;
+    std::map<QByteArray, std::vector<double>> reported;
 };
 
 void measureOnce(const QString& mode, Figures& figures)
 {
     const ChildRun run = runChildUntilShown({QStringLiteral("--child"), mode});
     figures.shown.push_back(run.shownMs);
-    const qsizetype at = run.output.indexOf("preload ");
-    if (at >= 0)
-        figures.preload.push_back(run.output.mid(at + 8).trimmed().split('\n').first().toDouble());
+    for (const QByteArray& line : run.output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] != "shown")
+            figures.reported[words[0]].push_back(words[1].toDouble());
+    }
 }
 
 } // namespace
@@ -86,6 +132,9 @@ int main(int argc, char** argv)
     std::printf("  Kerrowin main window %8.1f ms  (%.2f x the bare window; target 1.5 x)\n", shown,
                 bareShown > 0 ? shown / bareShown : 0.0);
     std::printf("preload of the 16 topic windows, median: %.1f ms (target 150 ms)\n",
-                median(kerrowin.preload));
+                median(kerrowin.reported["preload"]));
+    std::printf("switch from the main window to the theory page until it is painted, median:\n");
+    std::printf("  first visit  %6.2f ms\n", median(kerrowin.reported["first-visit"]));
+    std::printf("  repeat visit %6.2f ms\n", median(kerrowin.reported["repeat-visit"]));
     return 0;
 }

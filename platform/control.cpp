@@ -104,6 +104,7 @@ void Control::applyGeometry()
     auto* container = qobject_cast<Control*>(parentWidget());
     const QPoint origin = container ? container->clientOrigin() : QPoint();
     setGeometry(QRect(place + origin, size));
+    geometryApplied();
 }
 
 void Control::connectNotify(const QMetaMethod& signal)

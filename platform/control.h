@@ -58,6 +58,9 @@ protected:
     // border, where the container has one.
     virtual QPoint clientOrigin() const { return {}; }
     void applyGeometry();
+    // After every placing or sizing, also of a hidden control, which hears of
+    // no resize until it is shown.
+    virtual void geometryApplied() {}
     // A window takes its designed client size as fixed; one the user may
     // resize only starts at it.
     virtual void applyWindowSize(QSize pixels) { setFixedSize(pixels); }

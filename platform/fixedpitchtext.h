@@ -11,7 +11,8 @@ class QPainter;
 // Multi-line text at a fixed line pitch equal to the font's pixel size, as the
 // designed font had: the designs' fixed content heights were made for it.
 // Lines break at CR LF (or a lone LF or CR) and wrap at the width: Chinese text
-// anywhere, Latin words at blanks where they fit on a line at all.
+// anywhere, Latin words at blanks where they fit on a line at all. The text is
+// laid out whenever a setting changes, so painting only draws.
 class FixedPitchText {
 public:
     enum class Align { Left, Right, Center };
@@ -25,18 +26,22 @@ public:
     const QString& text() const { return text_; }
     const QFont& font() const { return font_; }
     int pitch() const;
-    const QStringList& lines() const;
+    const QStringList& lines() const { return lines_; }
     int lineCount() const { return static_cast<int>(lines().size()); }
     // Pixels from the first line's top to the last line's bottom.
     int height() const { return lineCount() * pitch(); }
 
-    void paint(QPainter& painter, const QRect& area, const QColor& colour, Align align) const;
+    // Draws the lines that fall within the exposed part of the area, the first
+    // line at the area's top; the rest are left out, however long the text.
+    void paint(QPainter& painter, const QRect& area, const QRect& exposed, const QColor& colour,
+               Align align) const;
 
 private:
+    void layOut();
+
     QString text_;
     QFont font_;
     int width_ = 0;
     bool wrap_ = true;
-    mutable QStringList lines_;
-    mutable bool laidOut_ = false;
+    QStringList lines_;
 };

@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/colors.h"
@@ -50,16 +51,15 @@ void Label::setDesignFont(const QFont& font)
     update();
 }
 
-void Label::paintEvent(QPaintEvent*)
+void Label::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (backStyle_ == BackStyle::Opaque)
-        painter.fillRect(rect(), colors::toQColor(backColor_));
-    layout().paint(painter, rect(), colors::toQColor(foreColor_), alignment_);
+        painter.fillRect(event->rect(), colors::toQColor(backColor_));
+    text_.paint(painter, rect(), event->rect(), colors::toQColor(foreColor_), alignment_);
 }
 
-const FixedPitchText& Label::layout() const
+void Label::geometryApplied()
 {
     text_.setWidth(width());
-    return text_;
 }

@@ -28,14 +28,16 @@ public:
     void setAlignment(Align alignment);
     void setDesignFont(const QFont& font);
 
-    // The caption laid out at the label's current width, also while it is hidden.
-    const FixedPitchText& layout() const;
+    // The caption as laid out at the label's width when the caption, the font
+    // or the size last changed, also while the label is hidden.
+    const FixedPitchText& layout() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void geometryApplied() override;
 
 private:
-    mutable FixedPitchText text_;
+    FixedPitchText text_;
     std::uint32_t foreColor_;
     std::uint32_t backColor_;
     BackStyle backStyle_ = BackStyle::Opaque;

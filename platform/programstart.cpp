@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,7 +29,16 @@ void StartProgram(const ProgramCommand& command)
         programStarter()(command);
         return;
     }
-    QProcess::startDetached(command.program, command.arguments);
+    // A program that is not there would fail all the same, after the cost of
+    // a process made only to report it: a name without a folder is looked for
+    // on the search path as the start would, a path is taken as it stands.
+    const QString program = command.program.contains(QLatin1Char('/'))
+                                ? command.program
+                                : QStandardPaths::findExecutable(command.program);
+    const QFileInfo file(program);
+    if (program.isEmpty() || !file.isFile() || !file.isExecutable())
+        return;
+    QProcess::startDetached(program, command.arguments);
 }
 
 void SetProgramStarter(std::function<void(const ProgramCommand&)> starter)

@@ -17,7 +17,8 @@ struct ProgramCommand {
 };
 
 // Starts the program and returns at once; nothing waits for it and a failure is
-// ignored, as every caller wants.
+// ignored, as every caller wants. A program whose file is not there (on the
+// search path, for a name without a folder) is not tried at all.
 void StartProgram(const ProgramCommand& command);
 
 // Lets a test see what would be started instead of starting it. Pass an empty

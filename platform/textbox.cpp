@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/bevels.h"
@@ -49,6 +50,7 @@ void TextBox::setBackColor(std::uint32_t colour)
 void TextBox::setBorder(bool border)
 {
     border_ = border;
+    geometryApplied();
     update();
 }
 
@@ -68,21 +70,19 @@ QRect TextBox::textArea() const
     return rect().adjusted(border + Margin, border + Margin, -border, -border);
 }
 
-void TextBox::paintEvent(QPaintEvent*)
+void TextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colors::toQColor(backColor_));
+    painter.fillRect(event->rect(), colors::toQColor(backColor_));
     painter.setClipRect(textArea());
-    layout().paint(painter, textArea(), colors::toQColor(foreColor_), FixedPitchText::Align::Left);
+    text_.paint(painter, textArea(), event->rect(), colors::toQColor(foreColor_),
+                FixedPitchText::Align::Left);
     painter.setClipping(false);
     if (border_)
         bevels::drawSunken(painter, rect());
 }
 
-const FixedPitchText& TextBox::layout() const
+void TextBox::geometryApplied()
 {
-    // Hidden widgets hear of no resize until shown, so the width is taken from
-    // the geometry each time rather than kept up to date by resize events.
     text_.setWidth(textArea().width());
-    return text_;
 }

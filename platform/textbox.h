@@ -25,16 +25,18 @@ public:
     void setBorder(bool border);
     void setDesignFont(const QFont& font);
 
-    // The text laid out at the box's current width, also while it is hidden.
-    const FixedPitchText& layout() const;
+    // The text as laid out at the box's width when the text, the font or the
+    // size last changed, also while the box is hidden.
+    const FixedPitchText& layout() const { return text_; }
     // Where the text goes, in pixels of the box: inside the border and margin.
     QRect textArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void geometryApplied() override;
 
 private:
-    mutable FixedPitchText text_;
+    FixedPitchText text_;
     bool multiLine_ = false;
     std::uint32_t foreColor_;
     std::uint32_t backColor_;

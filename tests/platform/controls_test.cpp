@@ -157,3 +157,31 @@ TEST(Controls, TextBoxWrapsInsideItsBorder)
     single.setText(QString(40, QChar(0x5B57)));
     EXPECT_EQ(single.layout().lineCount(), 1);
 }
+
+TEST(Controls, TextsLayOutAgainWhenSizedWhileHidden)
+{
+    // Windows are built hidden, their texts set before or after the sizes: the
+    // layout follows each size at once, without waiting to be shown.
+    Form form("main", 8010, 5400);
+    const QString twentyWide(20, QChar(0x5B57)); // 240 px
+    Label label(&form);
+    label.setCaption(twentyWide);
+    TextBox box(&form);
+    box.setMultiLine(true);
+    box.setBorder(false);
+    box.setText(twentyWide);
+    struct Case {
+        float twips;
+        int lines;
+    };
+    for (const Case c : {Case{3600, 1}, Case{1800, 2}, Case{900, 4}, Case{3600, 1}}) {
+        label.Move(0, 0, c.twips, 600);
+        // The box keeps a pixel of air on either side.
+        box.Move(0, 0, c.twips + 30, 600);
+        EXPECT_EQ(label.layout().lineCount(), c.lines) << c.twips;
+        EXPECT_EQ(box.layout().lineCount(), c.lines) << c.twips;
+    }
+    box.setBorder(true); // the border takes the width of a character
+    EXPECT_EQ(box.layout().lineCount(), 2);
+    EXPECT_TRUE(form.isHidden());
+}

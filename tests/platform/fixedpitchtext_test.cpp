@@ -1,6 +1,12 @@
 #include "platform/fixedpitchtext.h"
 
+#include <algorithm>
+#include <random>
+
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,106 @@ FixedPitchText layoutOf(const QString& text, int width)
     layout.setWidth(width);
     layout.setText(text);
     return layout;
+}
+
+// The layout as it was first written: every candidate line measured whole,
+// again for each character. Slow, but plainly right; the layout must break
+// every text exactly where this does.
+QStringList referenceLines(const QString& text, const QFont& font, int width)
+{
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto breaksFreely = [&](QChar c) { return c.unicode() >= 0x2E80 || isBlank(c); };
+    const QString closers = QStringLiteral("，。、；：？！）》」』】〉”’…,.;:?!)]}%");
+    const QFontMetrics metrics(font);
+    QStringList out;
+    QString shown = text;
+    shown.replace(QChar(0xE5E5), QChar(0x3000));
+    for (const QString& paragraph : shown.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        QString line;
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            qsizetype end = i + 1;
+            if (!breaksFreely(paragraph[i])) {
+                while (end < paragraph.size() && !breaksFreely(paragraph[end]))
+                    ++end;
+            }
+            const QString unit = paragraph.mid(i, end - i);
+            const QString candidate = line + unit;
+            if (metrics.horizontalAdvance(candidate) <= width ||
+                (line.isEmpty() && unit.size() == 1)) {
+                line = candidate;
+                i = end;
+                continue;
+            }
+            if (isBlank(unit[0])) {
+                out << line;
+                line.clear();
+                i = end;
+                continue;
+            }
+            if (unit.size() > 1 && metrics.horizontalAdvance(unit) > width) {
+                qsizetype fit = 0;
+                while (fit < unit.size() &&
+                       metrics.horizontalAdvance(line + unit.left(fit + 1)) <= width)
+                    ++fit;
+                if (fit == 0 && line.isEmpty())
+                    fit = 1;
+                line += unit.left(fit);
+                i += fit;
+            } else if (closers.contains(unit[0]) && line.size() >= 2 && !isBlank(line.back())) {
+                const QString carried = line.right(1);
+                line.chop(1);
+                out << line;
+                line = carried;
+                continue;
+            }
+            out << line;
+            line.clear();
+        }
+        out << line;
+    }
+    return out;
+}
+
+// Prose of every kind the layout meets, drawn at random but the same each run:
+// Chinese with its punctuation, Latin words short and overlong, numbers,
+// blanks, tabs, indentation and every kind of line end.
+QString mixedText(qsizetype length)
+{
+    const QString chinese =
+        QStringLiteral("的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会");
+    const QStringList pieces = {
+        QStringLiteral("，"),       QStringLiteral("。"),     QStringLiteral("、"),
+        QStringLiteral("；"),       QStringLiteral("？！"),   QStringLiteral("（"),
+        QStringLiteral("）"),       QStringLiteral("《"),     QStringLiteral("》"),
+        QStringLiteral("“"),        QStringLiteral("”"),      QStringLiteral("……"),
+        QStringLiteral("."),        QStringLiteral(", "),     QStringLiteral(")"),
+        QStringLiteral("%"),        QStringLiteral(" "),      QStringLiteral("  "),
+        QStringLiteral("\t"),       QStringLiteral("\x3000"), QString(2, QChar(0xE5E5)),
+        QStringLiteral("\r\n"),     QStringLiteral("\n"),     QStringLiteral("\r"),
+        QStringLiteral("\r\n\r\n"), QStringLiteral("1998"),
+    };
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzAVATYoWaLPFr.");
+    std::mt19937 random(20240611);
+    const auto pick = [&](qsizetype count) {
+        return static_cast<qsizetype>(random() % static_cast<unsigned>(count));
+    };
+    QString text;
+    while (text.size() < length) {
+        const qsizetype kind = pick(10);
+        if (kind < 6) {
+            text += chinese[pick(chinese.size())];
+        } else if (kind < 8) {
+            text += pieces[pick(pieces.size())];
+        } else {
+            // Now and then a word longer than any line.
+            const qsizetype letterCount = pick(20) == 0 ? 30 + pick(60) : 1 + pick(12);
+            for (qsizetype n = 0; n < letterCount; ++n)
+                text += letters[pick(letters.size())];
+            text += QLatin1Char(' ');
+        }
+    }
+    return text.left(length);
 }
 
 } // namespace
@@ -80,6 +186,88 @@ TEST(FixedPitchText, PunctuationNeverOpensALine)
     ASSERT_EQ(layout.lineCount(), 2);
     EXPECT_EQ(layout.lines()[0], QString(9, QChar(0x5B57)));
     EXPECT_EQ(layout.lines()[1], QStringLiteral("字。后"));
+}
+
+TEST(FixedPitchText, BreaksALongMixedTextWhereTheWholeLineMeasureDoes)
+{
+    const QString text = mixedText(6000);
+    for (const QFont& font :
+         {fonts::designFont(fonts::Song, 9), fonts::designFont(fonts::Kai, 10.5),
+          fonts::designFont(fonts::ArialNarrow, 8.25, true)}) {
+        for (const int width : {0, 6, 12, 13, 61, 200, 473, 2000}) {
+            FixedPitchText layout;
+            layout.setFont(font);
+            layout.setWidth(width);
+            layout.setText(text);
+            const QStringList expected = referenceLines(text, font, width);
+            const QStringList& lines = layout.lines();
+            // The first line that differs, not thousands of lines of prose.
+            const auto [got, wanted] =
+                std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end());
+            EXPECT_TRUE(got == lines.end() && wanted == expected.end())
+                << font.family().toStdString() << " at " << width
+                << " px: " << (got == lines.end() ? QString() : *got).toStdString() << " | "
+                << (wanted == expected.end() ? QString() : *wanted).toStdString();
+        }
+    }
+}
+
+TEST(FixedPitchText, AKernedCaptionFitsTheWidthItMeasures)
+{
+    // Sized to its text as a whole, kerning and all, a caption stays one line.
+    const QFont font = fonts::designFont(fonts::ArialNarrow, 7.5);
+    for (const QString& caption : {QStringLiteral("AVATAR"), QStringLiteral("To Yo, WAVE.")}) {
+        FixedPitchText layout;
+        layout.setFont(font);
+        layout.setWidth(QFontMetrics(font).horizontalAdvance(caption));
+        layout.setText(caption);
+        EXPECT_EQ(layout.lines(), QStringList{caption});
+    }
+}
+
+TEST(FixedPitchText, ACharacterBeyondTheBasicPlaneStaysWhole)
+{
+    // U+20000, a rare Chinese character, is two UTF-16 halves.
+    const QString rare = QString::fromUcs4(U"\U00020000");
+    for (const int width : {0, 12, 30}) {
+        const auto layout = layoutOf(rare.repeated(7) + QStringLiteral("。"), width);
+        EXPECT_EQ(layout.lines().join(QString()), rare.repeated(7) + QStringLiteral("。"));
+        for (const QString& line : layout.lines())
+            EXPECT_FALSE(!line.isEmpty() && line.front().isLowSurrogate()) << width << " px";
+    }
+}
+
+TEST(FixedPitchText, PaintsWhatIsExposedAsAWholePaintDoesAndNothingFarOutside)
+{
+    // Forty lines, each a run of one character, so every line leaves ink.
+    QString text;
+    for (int line = 0; line < 40; ++line)
+        text += QString(8, QChar(0x5B57 + line)) + QStringLiteral("\r\n");
+    const auto layout = layoutOf(text, 200);
+    const QRect area(0, 0, 200, layout.height());
+    const auto painted = [&](const QRect& exposed) {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layout.paint(painter, area, exposed, Qt::black, FixedPitchText::Align::Left);
+        return image;
+    };
+    const QImage whole = painted(area);
+    // Two lines' worth, starting mid-line, as a scrolled viewport exposes.
+    const QRect exposed(0, 20 * 12 + 5, 200, 24);
+    const QImage part = painted(exposed);
+    EXPECT_EQ(part.copy(exposed), whole.copy(exposed));
+    // A line's glyphs may reach into its neighbours; beyond them nothing is drawn.
+    const QImage blank = [&] {
+        QImage image(area.width(), 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    for (int y = 0; y < area.height(); ++y) {
+        if (y >= exposed.top() - 24 && y <= exposed.bottom() + 24)
+            continue;
+        ASSERT_EQ(part.copy(0, y, area.width(), 1), blank) << "row " << y;
+    }
 }
 
 TEST(FixedPitchText, PrivateIndentationShowsAsAFullWidthBlank)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pthread.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,41 @@ TEST(StartProgram, AMissingProgramIsPassedOver)
     folder.letGo();
     StartProgram({folder.tool(), {"after"}});
     EXPECT_EQ(folder.arguments(), QByteArray("after|"));
+}
+
+namespace {
+
+// Processes this test program has made since it began.
+int forks = 0;
+
+} // namespace
+
+TEST(StartProgram, OnlyAProgramThatIsThereGetsAProcess)
+{
+    static const bool counting = pthread_atfork(
+                                     nullptr, [] { ++forks; }, nullptr) == 0;
+    ASSERT_TRUE(counting);
+    QTemporaryDir dir;
+    QFile plain(dir.path() + "/not a program");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        ProgramCommand command;
+        bool started;
+    };
+    const Case cases[] = {
+        {{"/nonexistent/tools/QuindleF", {}}, false},
+        {{"Regsvr32.exe", {"/x/source/XPVScroll.ocx", "/s"}}, false},
+        {{dir.path(), {}}, false},       // a folder
+        {{plain.fileName(), {}}, false}, // a file that may not run
+        {{"true", {}}, true},            // found on the search path
+        {{"/bin/sh", {"-c", "exit 0"}}, true},
+    };
+    for (const Case& c : cases) {
+        const int before = forks;
+        StartProgram(c.command);
+        EXPECT_EQ(forks > before, c.started) << c.command.commandLine().toStdString();
+    }
 }
 
 TEST(StartProgram, TestsCanWatchInsteadOfStarting)
