@@ -127,6 +127,21 @@ const LoversText LoversTexts[] = {
      4800},
 };
 
+struct CoupleNote {
+    const char* heading;
+    int length;
+    const char* opening;
+    std::optional<float> height;
+};
+
+const CoupleNote CoupleNotes[] = {
+    {"A+A", 355, "A型人重感情、细腻，在小", {}},    {"A+B", 601, "A型与B型可说是两种不同", 3500},
+    {"A+AB", 537, "A型人保守重感情，且能牺", 3500}, {"A+O", 615, "O型十A型这两种型人的结", 4000},
+    {"B+B", 358, "如果发现两个人，根本没想", {}},   {"B+AB", 656, "由于血型的「气质强弱」关", 4000},
+    {"B+O", 714, "在性格上，B型和O型好像", 4500},   {"AB+AB", 345, "如果说B型人主观，AB型", {}},
+    {"AB+O", 554, "一般而言，AB型的人是自", 3500},  {"O+O", 311, "O型的人非常认同团体，有", {}},
+};
+
 } // namespace
 
 TEST(PairTexts, GeneralNotesHaveTheirShapeAndFitTheLabel)
@@ -165,6 +180,24 @@ TEST(PairTexts, LoversTextsHaveTheirShapeAndFitTheirPanel)
         }
         EXPECT_TRUE(opensWith(parts[1], row.opening));
         EXPECT_EQ(pairs_texts::pairHeight(2, entry), row.height);
+        expectFitsMsgbig(text, row.height);
+    }
+}
+
+TEST(PairTexts, CoupleNotesHaveTheirShapeAndFitTheirPanel)
+{
+    for (int entry = 0; entry < 10; ++entry) {
+        SCOPED_TRACE(entry);
+        const CoupleNote& row = CoupleNotes[entry];
+        const QString text = pairs_texts::pairText(4, entry);
+        EXPECT_EQ(text.size(), row.length);
+        const QStringList parts = text.split(BlankLine);
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_EQ(parts[0], headingLine(row.heading));
+        EXPECT_EQ(leadingBlanks(parts[1]), 5);
+        EXPECT_TRUE(opensWith(parts[1], row.opening));
+        EXPECT_FALSE(parts[1].contains(QLatin1Char('\n')));
+        EXPECT_EQ(pairs_texts::pairHeight(4, entry), row.height);
         expectFitsMsgbig(text, row.height);
     }
 }
