@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,7 +38,9 @@ int runBareWindow(int argc, char** argv, QSize size)
     FirstPaint watch(&window);
     window.show();
     QTimer::singleShot(2000, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int code = app.exec();
+    reportPeakMemory();
+    return code;
 }
 
 ChildRun runChildUntilShown(const QStringList& arguments)
@@ -62,4 +66,12 @@ double median(std::vector<double> values)
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+void reportPeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak-memory %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
 }

@@ -33,3 +33,6 @@ struct ChildRun {
 ChildRun runChildUntilShown(const QStringList& arguments);
 
 double median(std::vector<double> values);
+
+// Prints "peak-memory" and the process's peak resident size in KiB.
+void reportPeakMemory();

@@ -2,14 +2,17 @@
 // its first window is on screen, for Kerrowin's main window and for a bare Qt
 // window beside it, how long the preload of the topic windows takes, and how
 // long a switch from the main window to the longest article's page takes the
-// first time and again. The
+// first time and again, and, in a run of its own, how long each profile and
+// pair text takes to show and how much memory all of it costs. The
 // main window starts as the program does: from the built program folder, with
 // its pictures and data, and with programs started for real.
 //
 // Run it where a display is available (xvfb-run -a build/bench/startup_bench);
 // each figure is the median of several fresh processes.
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,7 +22,11 @@
 
 #include "bench/benchsupport.h"
 #include "platform/fonts.h"
+#include "bloodtype/pairs_texts.h"
+#include "platform/programstart.h"
 #include "platform/timer.h"
+#include "shell/messagecalls.h"
+#include "starprofiles/profiletexts.h"
 #include "shell/windowchrome.h"
 #include "shell/main.h"
 #include "app/programwindows.h"
@@ -29,8 +36,9 @@
 namespace {
 
 constexpr int Runs = 15;
-// The menu entry of the personality theory page, the longest article so far.
-constexpr int TheoryPageEntry = 0;
+constexpr int ContentRuns = 3;
+// The menu entry of the astrology theory page, the longest article.
+constexpr int TheoryPageEntry = 3;
 
 // Watches a window for its first paint.
 class PaintWatch : public QObject {
@@ -45,6 +53,18 @@ protected:
         return false;
     }
 };
+
+// From the call until the window has painted, in ms.
+double untilPainted(QWidget* window, const std::function<void()>& action)
+{
+    const PaintWatch watch(window);
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    while (!watch.painted && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
 
 // From the choice in the main window's menu until the page has painted itself
 // and its controls, in ms.
@@ -93,6 +113,92 @@ int runKerrowin(int argc, char** argv)
     return app.exec();
 }
 
+// Every topic window visited, then every profile text and every pair text
+// shown once in its message window as the windows show them, each timed from
+// the call until its window has painted; then the peak memory.
+int runContents(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    fonts::InstallSubstitutions();
+    SetProgramStarter([](const ProgramCommand&) {});
+    WindowRegistry windows(ProgramFolder(QStringLiteral(KERROWIN_PROGRAM_FOLDER)));
+    addProgramWindows(windows);
+    auto* main = windows.window<Main>(QStringLiteral("main"));
+    main->Show();
+    emit main->Ttry->Tick();
+    for (const menu::Entry& entry : menu::entries()) {
+        if (Form* page = entry.window.isEmpty() ? nullptr : windows.window(entry.window)) {
+            page->Show();
+            QCoreApplication::processEvents();
+            page->Hide();
+        }
+    }
+
+    // Modeless, so no nested loop waits for an OK; the work is the same.
+    std::vector<double> cells;
+    for (int topic = 0; topic < starprofiles::TopicCount; ++topic) {
+        for (const QString& sign : starprofiles::signs()) {
+            const QString text = starprofiles::profileText(topic, sign);
+            switch (starprofiles::profileWindow(topic, sign)) {
+            case starprofiles::Window::Msg:
+                messages::fillMsg(windows, text, {480, std::nullopt, std::nullopt});
+                cells.push_back(untilPainted(windows.window(QStringLiteral("msg")), [&] {
+                    windows.window(QStringLiteral("msg"))->Show();
+                }));
+                break;
+            case starprofiles::Window::Msgmid:
+                messages::fillMsgmid(windows, text);
+                cells.push_back(untilPainted(windows.window(QStringLiteral("msgmid")), [&] {
+                    windows.window(QStringLiteral("msgmid"))->Show();
+                }));
+                break;
+            case starprofiles::Window::Msgmid2:
+                cells.push_back(untilPainted(windows.window(QStringLiteral("msgmid2")), [&] {
+                    messages::showInMsgmid2(windows, text, {400, std::nullopt, std::nullopt},
+                                            messages::Showing::Modeless);
+                }));
+                break;
+            case starprofiles::Window::Msgbig:
+                cells.push_back(untilPainted(windows.window(QStringLiteral("msgbig")), [&] {
+                    messages::showInMsgbig(windows, text, 4500, messages::Showing::Modeless);
+                }));
+                break;
+            }
+            for (const char* name : {"msg", "msgmid", "msgmid2", "msgbig"}) {
+                if (Form* open = windows.existing(QString::fromLatin1(name)))
+                    open->Hide();
+            }
+        }
+    }
+    std::vector<double> pairs;
+    for (int section = 1; section <= pairs_texts::SectionCount; ++section) {
+        for (int entry = 0; entry < pairs_texts::entryCount(section); ++entry) {
+            const QString text = pairs_texts::pairText(section, entry);
+            const std::optional<float> height = pairs_texts::pairHeight(section, entry);
+            if (section == 1) {
+                pairs.push_back(untilPainted(windows.window(QStringLiteral("msgmid2")), [&] {
+                    messages::showInMsgmid2(windows, text, {std::nullopt, height, std::nullopt},
+                                            messages::Showing::Modeless);
+                }));
+            } else {
+                pairs.push_back(untilPainted(windows.window(QStringLiteral("msgbig")), [&] {
+                    messages::showInMsgbig(windows, text, height, messages::Showing::Modeless);
+                }));
+            }
+            for (const char* name : {"msgmid2", "msgbig"}) {
+                if (Form* open = windows.existing(QString::fromLatin1(name)))
+                    open->Hide();
+            }
+        }
+    }
+    report("profile-median", median(cells));
+    report("profile-max", *std::max_element(cells.begin(), cells.end()));
+    report("pair-median", median(pairs));
+    report("pair-max", *std::max_element(pairs.begin(), pairs.end()));
+    reportPeakMemory();
+    return 0;
+}
+
 struct Figures {
     std::vector<double> shown;
     std::map<QByteArray, std::vector<double>> reported;
@@ -113,9 +219,14 @@ void measureOnce(const QString& mode, Figures& figures)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return QByteArray(argv[2]) == "bare" ? runBareWindow(argc, argv, QSize(534, 360))
-                                             : runKerrowin(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        const QByteArray mode = argv[2];
+        if (mode == "bare")
+            return runBareWindow(argc, argv, QSize(534, 360));
+        if (mode == "contents")
+            return runContents(argc, argv);
+        return runKerrowin(argc, argv);
+    }
 
     QCoreApplication app(argc, argv);
     // Taking turns spreads whatever else the machine does over both alike.
@@ -131,10 +242,29 @@ int main(int argc, char** argv)
     std::printf("  bare Qt window       %8.1f ms\n", bareShown);
     std::printf("  Kerrowin main window %8.1f ms  (%.2f x the bare window; target 1.5 x)\n", shown,
                 bareShown > 0 ? shown / bareShown : 0.0);
-    std::printf("preload of the 16 topic windows, median: %.1f ms (target 150 ms)\n",
+    std::printf("preload of the 16 topic windows, median: %.1f ms (target 60 ms)\n",
                 median(kerrowin.reported["preload"]));
-    std::printf("switch from the main window to the theory page until it is painted, median:\n");
+    std::printf("switch from the main window to the astrology page until it is painted, "
+                "median (target 16 ms):\n");
     std::printf("  first visit  %6.2f ms\n", median(kerrowin.reported["first-visit"]));
     std::printf("  repeat visit %6.2f ms\n", median(kerrowin.reported["repeat-visit"]));
+
+    Figures contents;
+    for (int i = 0; i < ContentRuns; ++i)
+        measureOnce(QStringLiteral("contents"), contents);
+    const double bareMemory = median(bare.reported["peak-memory"]);
+    const double memory = median(contents.reported["peak-memory"]);
+    std::printf("every topic window visited and every profile and pair text shown once, "
+                "median of %d runs:\n",
+                ContentRuns);
+    std::printf("  a profile text, call to painted: median %.2f ms, slowest %.2f ms (target "
+                "16 ms)\n",
+                median(contents.reported["profile-median"]),
+                median(contents.reported["profile-max"]));
+    std::printf("  a pair text, call to painted:    median %.2f ms, slowest %.2f ms (target "
+                "16 ms)\n",
+                median(contents.reported["pair-median"]), median(contents.reported["pair-max"]));
+    std::printf("  peak memory %.0f KiB (%.2f x the bare window's %.0f KiB; target 2 x)\n", memory,
+                bareMemory > 0 ? memory / bareMemory : 0.0, bareMemory);
     return 0;
 }
