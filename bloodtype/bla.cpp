@@ -502,7 +502,7 @@ void Bla::closeForUnknownType()
 
 void Bla::womensTestPicture(int his)
 {
-    const QString file = registry().folder().path(QStringLiteral("/data/b1%1.rar").arg(his));
+    const QString file = registry().folder().path(pictures::LoveTalk[his - 1]);
     if (!messages::showInMsgpic(registry(), file, PicturePlaces[his - 1]))
         messages::showInMsg(registry(), QStringLiteral("数据丢失！"), {480, 1360, std::nullopt});
 }

@@ -96,6 +96,53 @@ inline constexpr QLatin1StringView MusicNotOnTop(":/pictures/quindle/not_topmost
 inline constexpr QLatin1StringView AlternativePicture("/data/sa.rar");
 inline constexpr QLatin1StringView Heart("/images/heart.jpg");
 inline constexpr QLatin1StringView Flower("/images/flower.jpg");
+// The answers of the women's test: how a man of each blood type talks in love,
+// by his type A, B, AB, O.
+inline constexpr QLatin1StringView LoveTalk[] = {
+    QLatin1StringView("/data/b11.rar"),
+    QLatin1StringView("/data/b12.rar"),
+    QLatin1StringView("/data/b13.rar"),
+    QLatin1StringView("/data/b14.rar"),
+};
+// The blood-type-and-life pictures: one on beauty for every type, the others
+// by the reader's type A, B, AB, O.
+inline constexpr QLatin1StringView LifeBeauty("/data/r1.rar");
+inline constexpr QLatin1StringView LifeSleep[] = {
+    QLatin1StringView("/data/r21.rar"),
+    QLatin1StringView("/data/r22.rar"),
+    QLatin1StringView("/data/r23.rar"),
+    QLatin1StringView("/data/r24.rar"),
+};
+inline constexpr QLatin1StringView LifeTea[] = {
+    QLatin1StringView("/data/r31.rar"),
+    QLatin1StringView("/data/r32.rar"),
+    QLatin1StringView("/data/r33.rar"),
+    QLatin1StringView("/data/r34.rar"),
+};
+inline constexpr QLatin1StringView LifePopularity[] = {
+    QLatin1StringView("/data/a11.rar"),
+    QLatin1StringView("/data/a12.rar"),
+    QLatin1StringView("/data/a13.rar"),
+    QLatin1StringView("/data/a14.rar"),
+};
+inline constexpr QLatin1StringView LifeCheek[] = {
+    QLatin1StringView("/data/c11.rar"),
+    QLatin1StringView("/data/c12.rar"),
+    QLatin1StringView("/data/c13.rar"),
+    QLatin1StringView("/data/c14.rar"),
+};
+inline constexpr QLatin1StringView LifeIntimacy[] = {
+    QLatin1StringView("/data/x11.rar"),
+    QLatin1StringView("/data/x12.rar"),
+    QLatin1StringView("/data/x13.rar"),
+    QLatin1StringView("/data/x14.rar"),
+};
+inline constexpr QLatin1StringView LifeWomen[] = {
+    QLatin1StringView("/data/d11.rar"),
+    QLatin1StringView("/data/d12.rar"),
+    QLatin1StringView("/data/d13.rar"),
+    QLatin1StringView("/data/d14.rar"),
+};
 
 // Every name above, by where it is found.
 inline constexpr QLatin1StringView Resources[] = {
@@ -166,6 +213,39 @@ inline constexpr QLatin1StringView Resources[] = {
     MusicOnTop,
     MusicNotOnTop,
 };
-inline constexpr QLatin1StringView ProgramFolderFiles[] = {AlternativePicture, Heart, Flower};
+inline constexpr QLatin1StringView ProgramFolderFiles[] = {
+    AlternativePicture,
+    Heart,
+    Flower,
+    LoveTalk[0],
+    LoveTalk[1],
+    LoveTalk[2],
+    LoveTalk[3],
+    LifeBeauty,
+    LifeSleep[0],
+    LifeSleep[1],
+    LifeSleep[2],
+    LifeSleep[3],
+    LifeTea[0],
+    LifeTea[1],
+    LifeTea[2],
+    LifeTea[3],
+    LifePopularity[0],
+    LifePopularity[1],
+    LifePopularity[2],
+    LifePopularity[3],
+    LifeCheek[0],
+    LifeCheek[1],
+    LifeCheek[2],
+    LifeCheek[3],
+    LifeIntimacy[0],
+    LifeIntimacy[1],
+    LifeIntimacy[2],
+    LifeIntimacy[3],
+    LifeWomen[0],
+    LifeWomen[1],
+    LifeWomen[2],
+    LifeWomen[3],
+};
 
 } // namespace pictures

@@ -6,6 +6,7 @@
 #include "controls/propertybag.h"
 #include "controls/robutton.h"
 #include "controls/xpradiobutton.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/optionbutton.h"
@@ -65,10 +66,13 @@ xpradiobutton* option(QWidget* parent, const OptionRow& row)
 ROButton* pushButton(QWidget* parent, const PushButtonRow& row)
 {
     auto* button = new ROButton(parent, row.name);
-    button->ReadProperties(PropertyBag{{QStringLiteral("caption"), row.caption},
-                                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
-                                       {QStringLiteral("Enabled"), true}},
-                           DesignHost::of(*button));
+    PropertyBag design{{QStringLiteral("caption"), row.caption},
+                       {QStringLiteral("Font"), fonts::designFont(fonts::Song, 9)},
+                       {QStringLiteral("Enabled"), true}};
+    if (row.fore)
+        design.WriteProperty(QStringLiteral("ForeColor"), QVariant::fromValue(*row.fore),
+                             QVariant::fromValue(colors::ButtonText));
+    button->ReadProperties(design, DesignHost::of(*button));
     place(button, row.place);
     if (!row.visible)
         button->hide();

@@ -73,12 +73,14 @@ struct OptionRow {
 };
 xpradiobutton* option(QWidget* parent, const OptionRow& row);
 
-// A push button in 宋体 9 pt.
+// A push button in 宋体 9 pt; its caption colour is the button text colour
+// unless told.
 struct PushButtonRow {
     QString name{};
     Place place{};
     QString caption{};
     bool visible = true;
+    std::optional<std::uint32_t> fore{};
 };
 ROButton* pushButton(QWidget* parent, const PushButtonRow& row);
 

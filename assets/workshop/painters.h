@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QSize>
+
+class QPainter;
 
 // Painters shared by several painter files. Every painter paints from nothing
 // but its own code: no clock, no randomness, no antialiasing and no font
@@ -18,3 +22,12 @@ struct RuledPaper {
     int pitch;     // rows from one line to the next
 };
 QImage paintRuledPaper(const RuledPaper& paper);
+
+// A font of a fixed Debian package at a pixel size, drawn without smoothing.
+QFont pictureFont(const char* family, int pixels, bool bold = false);
+
+// A soft flower of round petals around a golden heart.
+void paintBlossom(QPainter& painter, QPointF centre, double radius, QColor petal, double turn);
+
+// A heart filling the box, its point at the bottom.
+QPainterPath heartPath(QRectF box);

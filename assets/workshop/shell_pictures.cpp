@@ -14,16 +14,6 @@
 
 namespace {
 
-QFont pictureFont(const char* family, int pixels, bool bold = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
 QRgb mix(QRgb a, QRgb b, double t)
 {
     const auto channel = [t](int x, int y) {
@@ -31,40 +21,6 @@ QRgb mix(QRgb a, QRgb b, double t)
     };
     return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
                 channel(qBlue(a), qBlue(b)));
-}
-
-// A soft flower of round petals around a golden heart.
-void paintBlossom(QPainter& painter, QPointF centre, double radius, QColor petal, double turn)
-{
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 5; ++i) {
-        const double angle = turn + i * 2 * M_PI / 5;
-        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.62;
-        QRadialGradient shade(at, radius * 0.55);
-        shade.setColorAt(0, petal.lighter(125));
-        shade.setColorAt(1, petal);
-        painter.setBrush(shade);
-        painter.drawEllipse(at, radius * 0.55, radius * 0.55);
-    }
-    painter.setBrush(QColor(0xF2, 0xC1, 0x4E));
-    painter.drawEllipse(centre, radius * 0.28, radius * 0.28);
-}
-
-QPainterPath heartPath(QRectF box)
-{
-    const double w = box.width();
-    const double h = box.height();
-    QPainterPath path;
-    path.moveTo(box.left() + w / 2, box.top() + h * 0.28);
-    path.cubicTo(box.left() + w * 0.5, box.top() - h * 0.05, box.left() - w * 0.05,
-                 box.top() + h * 0.05, box.left() + w * 0.08, box.top() + h * 0.42);
-    path.cubicTo(box.left() + w * 0.18, box.top() + h * 0.68, box.left() + w * 0.42,
-                 box.top() + h * 0.82, box.left() + w / 2, box.bottom());
-    path.cubicTo(box.left() + w * 0.58, box.top() + h * 0.82, box.left() + w * 0.82,
-                 box.top() + h * 0.68, box.left() + w * 0.92, box.top() + h * 0.42);
-    path.cubicTo(box.left() + w * 1.05, box.top() + h * 0.05, box.left() + w * 0.5,
-                 box.top() - h * 0.05, box.left() + w / 2, box.top() + h * 0.28);
-    return path;
 }
 
 // The face of the minimise and close tiles: outline, bevel and face.
