@@ -19,6 +19,7 @@
 #include "shell/theorypage.h"
 #include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
+#include "starprofiles/stcha.h"
 
 void addProgramWindows(WindowRegistry& windows)
 {
@@ -42,4 +43,5 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
     windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
+    windows.add(QStringLiteral("stcha"), [](WindowRegistry& r) { return new Stcha(r); });
 }
