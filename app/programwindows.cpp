@@ -20,6 +20,7 @@
 #include "shell/theorypage.h"
 #include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
+#include "starprofiles/stcha.h"
 
 void addProgramWindows(WindowRegistry& windows)
 {
@@ -44,4 +45,5 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
     windows.add(QStringLiteral("blliv"), [](WindowRegistry& r) { return new Blliv(r); });
+    windows.add(QStringLiteral("stcha"), [](WindowRegistry& r) { return new Stcha(r); });
 }

@@ -32,7 +32,8 @@ void placeInMsg(WindowRegistry& registry, const MsgPlace& place)
     auto* msg = registry.window<Msg>(QStringLiteral("msg"));
     if (!msg)
         return;
-    msg->Label1->setTop(place.top);
+    if (place.top)
+        msg->Label1->setTop(*place.top);
     if (place.left)
         msg->Label1->setLeft(*place.left);
     if (place.width)
@@ -82,6 +83,13 @@ void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place)
         msgmid2->msga->setHeight(*place.height);
     if (place.okTop)
         msgmid2->ROButton1->setTop(*place.okTop);
+}
+
+void placeMsgmid2Text(WindowRegistry& registry, float top)
+{
+    placeInMsgmid2(registry, {top, std::nullopt, std::nullopt});
+    if (auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2")))
+        msgmid2->msga->setBackStyle(Label::BackStyle::Transparent);
 }
 
 void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,

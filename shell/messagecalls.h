@@ -14,15 +14,15 @@ namespace messages {
 
 enum class Showing { Modal, Modeless };
 
-// Where msg's label goes; Left and Width stay as they are when not given.
+// Where msg's label goes; what is not given stays as it is.
 struct MsgPlace {
-    float top;
+    std::optional<float> top;
     std::optional<float> left;
     std::optional<float> width;
 };
 
 // msg: Label1's Top, Left, Width, then its Caption; always modal.
-void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place = {});
 // Only the places of showInMsg, for callers that place msg before they know
 // whether they will show it; what they set stays for the next caller.
 void placeInMsg(WindowRegistry& registry, const MsgPlace& place);
@@ -47,6 +47,10 @@ struct Msgmid2Place {
 
 // Only the places of showInMsgmid2 (msga's Top and Height, OK's Top).
 void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place);
+// msgmid2's msga at the Top given, on a transparent background, for a text
+// that comes later; the window is made hidden if it does not exist and is not
+// shown.
+void placeMsgmid2Text(WindowRegistry& registry, float top);
 
 // msgmid2: msga's Top and Height, its Caption, OK's Top, then shown.
 void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place = {},

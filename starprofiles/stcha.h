@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QLatin1StringView>
+#include <QStringView>
+
+#include "shell/topicwindow.h"
+#include "starprofiles/profiletexts.h"
+
+class Image;
+class Label;
+
+// The star-sign profile window: the user picks his own sign among twelve,
+// then each star flower under a topic shows that sign's text on the topic and
+// marks the topic read. The page keeps no state of its own: the chosen sign is
+// the one sign label in the highlight colour, a read topic is a label in the
+// button-face colour.
+class Stcha : public TopicWindow {
+    Q_OBJECT
+
+public:
+    static constexpr std::uint32_t ChosenSign = 0xFF8080;
+    static constexpr std::uint32_t OtherSign = 0x808080;
+    static constexpr std::uint32_t Unread = 0xE0E0E0;
+    // msgbig's content height: every long text is laid out for it.
+    static constexpr float LongTextHeight = 4500;
+
+    struct Sign {
+        QStringView name;
+        QStringView caption;
+        float left;
+        float top;
+        QLatin1StringView symbol; // picture file of the program folder
+        QStringView symbolCaption;
+        bool closesPanels; // moving over the label closes the menu panels
+    };
+    // The twelve sign labels in the program's sign order, as a grid of four
+    // columns of three.
+    static const std::array<Sign, 12>& signTable();
+
+    // The four star-flower arrays and the topics they hold; an element's index
+    // is its topic.
+    struct FlowerArray {
+        QStringView name;
+        int first;
+        int last;
+    };
+    static const std::array<FlowerArray, 4>& flowerArrays();
+
+    explicit Stcha(WindowRegistry& registry);
+
+    // The page back to no sign chosen.
+    void back();
+    // Every topic unread.
+    void setcolor();
+    // Lays msgbig out for a long text, leaving its scroll position alone.
+    void detec();
+
+    Image* xz;
+    Label* tip;
+    Label* exp;
+    Image* smp;
+    // by, jn, sz, jx, szz, cn, tc, tx, ss, mj, sp, sy
+    std::array<Label*, 12> signLabels{};
+    std::array<Label*, starprofiles::TopicCount> lnum{};
+    // Topic k's star flower: imop(k), imop1(k), imop2(k) or imop3(k).
+    std::array<Image*, starprofiles::TopicCount> starFlowers{};
+    // imop1(0): never shown; it holds the flower cursor and the pink flower.
+    Image* imop1Holder;
+
+protected:
+    void Form_Load() override;
+    void ResetStep() override { back(); }
+
+private:
+    void signClick(std::size_t s);
+    void flowerClick(const FlowerArray& array, int Index);
+    void showCell(int topic, const QString& sign);
+    void see();
+    void give();
+    void mouico();
+    void st12();
+};
