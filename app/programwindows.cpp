@@ -3,6 +3,9 @@
 #include "bloodtype/bla.h"
 #include "bloodtype/blbase.h"
 #include "colour/cobase.h"
+#include "colour/cocha.h"
+#include "colour/colive.h"
+#include "colour/cowomen.h"
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
@@ -42,4 +45,7 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
     windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
+    windows.add(QStringLiteral("cocha"), [](WindowRegistry& r) { return new Cocha(r); });
+    windows.add(QStringLiteral("colive"), [](WindowRegistry& r) { return new Colive(r); });
+    windows.add(QStringLiteral("cowomen"), [](WindowRegistry& r) { return new Cowomen(r); });
 }

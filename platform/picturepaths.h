@@ -96,6 +96,15 @@ inline constexpr QLatin1StringView MusicNotOnTop(":/pictures/quindle/not_topmost
 inline constexpr QLatin1StringView AlternativePicture("/data/sa.rar");
 inline constexpr QLatin1StringView Heart("/images/heart.jpg");
 inline constexpr QLatin1StringView Flower("/images/flower.jpg");
+// The colour-and-character window's picture of each colour, 黑色 白色 紫色 蓝色
+// 粉色 绿色 黄色 红色, and the one it shows while no colour is chosen.
+inline constexpr QLatin1StringView CharacterColours[] = {
+    QLatin1StringView("/data/v1.rar"), QLatin1StringView("/data/v2.rar"),
+    QLatin1StringView("/data/v3.rar"), QLatin1StringView("/data/v4.rar"),
+    QLatin1StringView("/data/v5.rar"), QLatin1StringView("/data/v6.rar"),
+    QLatin1StringView("/data/v7.rar"), QLatin1StringView("/data/v8.rar"),
+};
+inline constexpr QLatin1StringView CharacterRest("/images/bafl.jpg");
 
 // Every name above, by where it is found.
 inline constexpr QLatin1StringView Resources[] = {
@@ -166,6 +175,19 @@ inline constexpr QLatin1StringView Resources[] = {
     MusicOnTop,
     MusicNotOnTop,
 };
-inline constexpr QLatin1StringView ProgramFolderFiles[] = {AlternativePicture, Heart, Flower};
+inline constexpr QLatin1StringView ProgramFolderFiles[] = {
+    AlternativePicture,
+    Heart,
+    Flower,
+    CharacterColours[0],
+    CharacterColours[1],
+    CharacterColours[2],
+    CharacterColours[3],
+    CharacterColours[4],
+    CharacterColours[5],
+    CharacterColours[6],
+    CharacterColours[7],
+    CharacterRest,
+};
 
 } // namespace pictures
