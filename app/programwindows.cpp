@@ -4,6 +4,9 @@
 #include "bloodtype/blbase.h"
 #include "bloodtype/blliv.h"
 #include "colour/cobase.h"
+#include "colour/cocha.h"
+#include "colour/colive.h"
+#include "colour/cowomen.h"
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
@@ -46,4 +49,7 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
     windows.add(QStringLiteral("blliv"), [](WindowRegistry& r) { return new Blliv(r); });
     windows.add(QStringLiteral("stcha"), [](WindowRegistry& r) { return new Stcha(r); });
+    windows.add(QStringLiteral("cocha"), [](WindowRegistry& r) { return new Cocha(r); });
+    windows.add(QStringLiteral("colive"), [](WindowRegistry& r) { return new Colive(r); });
+    windows.add(QStringLiteral("cowomen"), [](WindowRegistry& r) { return new Cowomen(r); });
 }

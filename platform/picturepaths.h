@@ -163,6 +163,15 @@ inline constexpr QLatin1StringView SymbolSs("/images/ss.gif");
 inline constexpr QLatin1StringView SymbolMj("/images/mj.gif");
 inline constexpr QLatin1StringView SymbolSp("/images/sp.gif");
 inline constexpr QLatin1StringView SymbolSy("/images/sy.gif");
+// The colour-and-character window's picture of each colour, 黑色 白色 紫色 蓝色
+// 粉色 绿色 黄色 红色, and the one it shows while no colour is chosen.
+inline constexpr QLatin1StringView CharacterColours[] = {
+    QLatin1StringView("/data/v1.rar"), QLatin1StringView("/data/v2.rar"),
+    QLatin1StringView("/data/v3.rar"), QLatin1StringView("/data/v4.rar"),
+    QLatin1StringView("/data/v5.rar"), QLatin1StringView("/data/v6.rar"),
+    QLatin1StringView("/data/v7.rar"), QLatin1StringView("/data/v8.rar"),
+};
+inline constexpr QLatin1StringView CharacterRest("/images/bafl.jpg");
 
 // Every name above, by where it is found.
 inline constexpr QLatin1StringView Resources[] = {
@@ -282,6 +291,15 @@ inline constexpr QLatin1StringView ProgramFolderFiles[] = {
     LifeWomen[1],
     LifeWomen[2],
     LifeWomen[3],
+    CharacterColours[0],
+    CharacterColours[1],
+    CharacterColours[2],
+    CharacterColours[3],
+    CharacterColours[4],
+    CharacterColours[5],
+    CharacterColours[6],
+    CharacterColours[7],
+    CharacterRest,
 };
 
 } // namespace pictures
