@@ -57,6 +57,13 @@ inline constexpr QLatin1StringView AdvancedAnalysis(":/pictures/starsigns/image2
 // The cursor of the clickable pictures and labels: a red arrow, tip at (0, 0).
 inline constexpr QLatin1StringView RedArrowCursor(":/pictures/red_arrow.png");
 
+// The star-sign profiles: the two star flowers (animated), the flower cursor
+// (hotspot at its top left) and what shows before a sign's symbol.
+inline constexpr QLatin1StringView StarFlowerPink(":/pictures/starprofiles/flower_pink.gif");
+inline constexpr QLatin1StringView StarFlowerOrange(":/pictures/starprofiles/flower_orange.gif");
+inline constexpr QLatin1StringView FlowerCursor(":/pictures/starprofiles/cursor.png");
+inline constexpr QLatin1StringView SymbolPlaceholder(":/pictures/starprofiles/placeholder.gif");
+
 // QuindleF's bar.
 inline constexpr QLatin1StringView FlashBar(":/pictures/quindlef/bar.png");
 inline constexpr QLatin1StringView FlashMarquee(":/pictures/quindlef/marquee.png");
@@ -96,6 +103,19 @@ inline constexpr QLatin1StringView MusicNotOnTop(":/pictures/quindle/not_topmost
 inline constexpr QLatin1StringView AlternativePicture("/data/sa.rar");
 inline constexpr QLatin1StringView Heart("/images/heart.jpg");
 inline constexpr QLatin1StringView Flower("/images/flower.jpg");
+// The star signs' symbols, one file per sign label.
+inline constexpr QLatin1StringView SymbolBy("/images/by.gif");
+inline constexpr QLatin1StringView SymbolJn("/images/jn.gif");
+inline constexpr QLatin1StringView SymbolSz("/images/sz.gif");
+inline constexpr QLatin1StringView SymbolJx("/images/jx.gif");
+inline constexpr QLatin1StringView SymbolSzz("/images/szz.gif");
+inline constexpr QLatin1StringView SymbolCn("/images/cn.gif");
+inline constexpr QLatin1StringView SymbolTc("/images/tc.gif");
+inline constexpr QLatin1StringView SymbolTx("/images/tx.gif");
+inline constexpr QLatin1StringView SymbolSs("/images/ss.gif");
+inline constexpr QLatin1StringView SymbolMj("/images/mj.gif");
+inline constexpr QLatin1StringView SymbolSp("/images/sp.gif");
+inline constexpr QLatin1StringView SymbolSy("/images/sy.gif");
 
 // Every name above, by where it is found.
 inline constexpr QLatin1StringView Resources[] = {
@@ -165,7 +185,14 @@ inline constexpr QLatin1StringView Resources[] = {
     MusicExitDown,
     MusicOnTop,
     MusicNotOnTop,
+    StarFlowerPink,
+    StarFlowerOrange,
+    FlowerCursor,
+    SymbolPlaceholder,
 };
-inline constexpr QLatin1StringView ProgramFolderFiles[] = {AlternativePicture, Heart, Flower};
+inline constexpr QLatin1StringView ProgramFolderFiles[] = {
+    AlternativePicture, Heart,    Flower,   SymbolBy, SymbolJn, SymbolSz, SymbolJx, SymbolSzz,
+    SymbolCn,           SymbolTc, SymbolTx, SymbolSs, SymbolMj, SymbolSp, SymbolSy,
+};
 
 } // namespace pictures

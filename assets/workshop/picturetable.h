@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-class QImage;
+#include "assets/gifwriter.h"
 
 // Where a finished picture goes: a file of the program folder, read at run
 // time, or a resource compiled into the programs (":/pictures/<path>").
@@ -21,6 +21,8 @@ struct Picture {
     Format format;
     QImage (*paint)();
     Destination destination;
+    // An animated GIF's frames, when it is one; paint then gives the first.
+    std::vector<GifFrame> (*animate)() = nullptr;
 };
 
 // The rows of one painter file. Each assets/workshop/*_pictures.cpp holds one

@@ -14,15 +14,20 @@ namespace {
 constexpr int kJpegQuality = 90;
 constexpr int kDotsPerMeter = 3780; // 96 dpi
 
-bool savePicture(QImage image, Format format, const QString& path)
+bool savePicture(const Picture& picture, const QString& path)
 {
-    if (image.isNull() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    if (picture.animate)
+        return picture.format == Format::Gif && saveAnimatedGif(picture.animate(), path);
+    QImage image = picture.paint();
+    if (image.isNull())
         return false;
     // JPEG and PNG carry the resolution; fixing it keeps the bytes
     // independent of the screen the workshop happens to see.
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    switch (format) {
+    switch (picture.format) {
     case Format::Jpeg: {
         QImageWriter writer(path, "jpeg");
         writer.setQuality(kJpegQuality);
@@ -64,7 +69,7 @@ QStringList writePictures(std::span<const Picture> pictures, const QString& reso
         const QString name = QString::fromUtf8(picture.path);
         const bool resource = picture.destination == Destination::Resource;
         const QString path = QDir(resource ? resourceFolder : programFolder).filePath(name);
-        if (!savePicture(picture.paint(), picture.format, path))
+        if (!savePicture(picture, path))
             errors << QStringLiteral("cannot write %1").arg(path);
         if (resource)
             resourceNames << name;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,46 @@ TEST_F(GifWriterTest, ReportsWhatItCannotWrite)
 {
     EXPECT_FALSE(saveGif(QImage(), path("null.gif")));
     EXPECT_FALSE(saveGif(exactCases().front().image, path("missing/folder.gif")));
+}
+
+// Two frames as the flowers have them: a full one, then a smaller one inside
+// it, on a canvas that must be cleared between them.
+TEST_F(GifWriterTest, AnimationRepeatsItsFramesInPlaceWithTheirDelays)
+{
+    const QImage full = makeImage(9, 8, fewColours);
+    const QImage inner =
+        makeImage(6, 6, [](int x, int) { return x < 3 ? qRgb(0, 200, 0) : kClear; });
+    const GifFrame frames[] = {{full, {0, 0}, 80}, {inner, {1, 1}, 120}};
+    ASSERT_TRUE(saveAnimatedGif(frames, path("animated.gif")));
+
+    QImageReader reader(path("animated.gif"), "gif");
+    EXPECT_TRUE(reader.supportsAnimation());
+    EXPECT_EQ(reader.imageCount(), 2);
+    EXPECT_EQ(reader.loopCount(), -1); // for ever
+    const QImage first = reader.read().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(reader.nextImageDelay(), 80);
+    EXPECT_EQ(worstDifference(full, first), 0);
+
+    const QImage second = reader.read().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(reader.nextImageDelay(), 120);
+    ASSERT_EQ(second.size(), full.size());
+    QImage expected(full.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    for (int y = 0; y < inner.height(); ++y)
+        for (int x = 0; x < inner.width(); ++x)
+            expected.setPixel(x + 1, y + 1, inner.pixel(x, y));
+    EXPECT_EQ(worstDifference(expected, second), 0);
+}
+
+TEST_F(GifWriterTest, RefusesAnAnimationItCannotPlace)
+{
+    const QImage small = makeImage(4, 4, fewColours);
+    const GifFrame outside[] = {{small, {0, 0}, 80}, {small, {1, 0}, 80}};
+    const GifFrame noPicture[] = {{small, {0, 0}, 80}, {QImage(), {0, 0}, 80}};
+    EXPECT_FALSE(saveAnimatedGif({}, path("none.gif")));
+    EXPECT_FALSE(saveAnimatedGif(outside, path("outside.gif")));
+    EXPECT_FALSE(saveAnimatedGif(noPicture, path("null.gif")));
+    EXPECT_FALSE(QFile::exists(path("outside.gif")));
 }
 
 } // namespace

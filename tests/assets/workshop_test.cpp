@@ -51,9 +51,9 @@ const Picture& row(std::string_view path)
 // nothing else refers to, which a linker is free to leave out.
 TEST(PictureTable, HoldsTheRowsOfEveryPainterFile)
 {
-    for (const char* path :
-         {"main_background.jpg", "images/heart.jpg", "robutton_0.png", "msg_background.jpg",
-          "xpgroupbox_frame.png", "personality/ifl.jpg", "quindlef/bar.png", "quindle/bar.png"}) {
+    for (const char* path : {"main_background.jpg", "images/heart.jpg", "robutton_0.png",
+                             "msg_background.jpg", "xpgroupbox_frame.png", "personality/ifl.jpg",
+                             "quindlef/bar.png", "quindle/bar.png", "images/by.gif"}) {
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(row(path));
     }
@@ -84,6 +84,9 @@ TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
         // A program-folder file's name need not tell its format.
         reader.setDecideFormatFromContent(true);
         EXPECT_EQ(reader.format(), formatName(picture.format));
+        if (picture.animate) {
+            EXPECT_EQ(reader.imageCount(), static_cast<int>(picture.animate().size()));
+        }
         const QImage delivered = reader.read();
         ASSERT_FALSE(delivered.isNull());
         EXPECT_EQ(delivered.size(), picture.size);
