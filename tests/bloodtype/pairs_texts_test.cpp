@@ -1,0 +1,203 @@
+#include <optional>
+#include <vector>
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "bloodtype/pairs_texts.h"
+#include "platform/fixedpitchtext.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString BlankLine = QStringLiteral("\r\n\r\n");
+
+// The boxes the texts are shown in, in twips. msgmid2's label has the full
+// width; msgbig's text box draws its text one pixel inside its width.
+constexpr float LabelWidth = 3975;
+constexpr float LabelHeight = 1845;
+constexpr float BigWidth = 6090;
+constexpr float BigHeight = 2940;
+
+int leadingBlanks(const QString& text)
+{
+    int n = 0;
+    while (n < text.size() && text[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+// Lines the text takes at the designed pitch in a box this many pixels wide.
+int heightIn(const QString& text, int widthPixels)
+{
+    FixedPitchText layout;
+    layout.setFont(fonts::designFont(fonts::Song, 9));
+    layout.setWidth(widthPixels);
+    layout.setText(text);
+    return layout.height();
+}
+
+void expectFitsMsgbig(const QString& text, std::optional<float> height)
+{
+    const int box = twips::toPixels(height.value_or(BigHeight));
+    EXPECT_LE(heightIn(text, twips::toPixels(BigWidth) - 1), box);
+}
+
+QString headingLine(const char* words)
+{
+    return QString(17, QLatin1Char(' ')) + QString::fromUtf8(words);
+}
+
+bool opensWith(const QString& paragraph, const char* opening)
+{
+    return paragraph.mid(leadingBlanks(paragraph)).startsWith(QString::fromUtf8(opening));
+}
+
+struct GeneralNote {
+    const char* prefix;
+    int length;
+    const char* opening;
+    std::optional<float> height;
+};
+
+const GeneralNote GeneralNotes[] = {
+    {"    A-A \u3000\u3000", 133, "朋友或情侣都想从对方寻求", {}},
+    {"    A-B \u3000\u3000", 145, "A型人对B型人不识大体抱", {}},
+    {"    AB-A \u3000\u3000", 160, "对感情主义的A型人而言，", {}},
+    {"    A-O \u3000\u3000", 133, "有强烈的吸引力，O型人从", {}},
+    {"    B-B \u3000\u3000", 136, "B型人之间也有互相吸引的", {}},
+    {"    AB-B \u3000\u3000", 142, "双方都觉得自己异于常人，", {}},
+    {"    B-O \u3000\u3000", 128, "O型人觉得B型人自由潇洒", {}},
+    {"    AB-AB \u3000\u3000", 162, "一般是互不关心，其中AB", {}},
+    {"  AB-O ", 175, "O型人觉得AB型人有智慧", 1600},
+    {"    O-O \u3000\u3000", 150, "同样是表现个性与自我主张", {}},
+};
+
+struct Paragraph {
+    int blanks;
+    int length;
+};
+
+struct LoversText {
+    const char* heading;
+    std::vector<Paragraph> paragraphs;
+    int length;
+    const char* opening;
+    float height;
+};
+
+const LoversText LoversTexts[] = {
+    {"A型十A型（情人组合）", {{4, 180}, {4, 145}, {4, 184}}, 549, "两人是极端的完美主义者，", 4000},
+    {"A型十B型（情人组合）", {{5, 128}, {5, 116}, {5, 138}}, 422, "两个人的个性完全相反。A", 3000},
+    {"A型十AB型（情人组合）", {{5, 91}, {5, 194}, {4, 162}}, 488, "这两个人之间不会有太大的", 3500},
+    {"A型十O型（情人组合）", {{6, 216}, {5, 195}, {4, 190}}, 641, "这对情侣间有困难的问题存", 4600},
+    {"B型十B型（情人组合）",
+     {{6, 92}, {5, 70}, {5, 118}, {5, 88}, {4, 249}},
+     665,
+     "两人都是拥有独特个性的个",
+     5300},
+    {"B型十AB型（情人组合）",
+     {{5, 174}, {5, 210}, {4, 146}, {4, 46}},
+     621,
+     "两人都能互相谅解彼此个性",
+     4700},
+    {"B型十O型（情人组合）",
+     {{5, 141}, {5, 101}, {4, 184}, {4, 276}},
+     746,
+     "这对情侣都具有好强的个性",
+     5190},
+    {"AB型十AB型（情人组合）",
+     {{5, 93}, {5, 206}, {4, 171}, {4, 106}},
+     622,
+     "同样是AB型的人在一起的",
+     5000},
+    {"AB型十O型（情人组合）",
+     {{5, 82}, {5, 115}, {5, 124}, {4, 164}},
+     530,
+     "两人的个性完全相反，故要",
+     4100},
+    {"O型十O型（情人组合）",
+     {{5, 124}, {5, 196}, {4, 139}, {4, 188}},
+     691,
+     "这两个人的爱会因为权力争",
+     4800},
+};
+
+struct CoupleNote {
+    const char* heading;
+    int length;
+    const char* opening;
+    std::optional<float> height;
+};
+
+const CoupleNote CoupleNotes[] = {
+    {"A+A", 355, "A型人重感情、细腻，在小", {}},    {"A+B", 601, "A型与B型可说是两种不同", 3500},
+    {"A+AB", 537, "A型人保守重感情，且能牺", 3500}, {"A+O", 615, "O型十A型这两种型人的结", 4000},
+    {"B+B", 358, "如果发现两个人，根本没想", {}},   {"B+AB", 656, "由于血型的「气质强弱」关", 4000},
+    {"B+O", 714, "在性格上，B型和O型好像", 4500},   {"AB+AB", 345, "如果说B型人主观，AB型", {}},
+    {"AB+O", 554, "一般而言，AB型的人是自", 3500},  {"O+O", 311, "O型的人非常认同团体，有", {}},
+};
+
+} // namespace
+
+TEST(PairTexts, GeneralNotesHaveTheirShapeAndFitTheLabel)
+{
+    for (int entry = 0; entry < 10; ++entry) {
+        SCOPED_TRACE(entry);
+        const GeneralNote& note = GeneralNotes[entry];
+        const QString text = pairs_texts::pairText(1, entry);
+        const QString prefix = QString::fromUtf8(note.prefix);
+        EXPECT_EQ(text.size(), note.length);
+        ASSERT_TRUE(text.startsWith(prefix)) << text.left(12).toStdString();
+        EXPECT_TRUE(text.mid(prefix.size()).startsWith(QString::fromUtf8(note.opening)));
+        EXPECT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
+        EXPECT_EQ(pairs_texts::pairHeight(1, entry), note.height);
+        // The note on AB and O shares a shorter label than the rest.
+        const int box = twips::toPixels(note.height.value_or(LabelHeight));
+        EXPECT_LE(heightIn(text, twips::toPixels(LabelWidth)), box);
+    }
+}
+
+TEST(PairTexts, LoversTextsHaveTheirShapeAndFitTheirPanel)
+{
+    for (int entry = 0; entry < 10; ++entry) {
+        SCOPED_TRACE(entry);
+        const LoversText& row = LoversTexts[entry];
+        const QString text = pairs_texts::pairText(2, entry);
+        EXPECT_EQ(text.size(), row.length);
+        const QStringList parts = text.split(BlankLine);
+        ASSERT_EQ(parts.size(), qsizetype(row.paragraphs.size()) + 1);
+        EXPECT_EQ(parts.first(), headingLine(row.heading));
+        for (std::size_t p = 0; p < row.paragraphs.size(); ++p) {
+            const QString& paragraph = parts[qsizetype(p) + 1];
+            EXPECT_EQ(leadingBlanks(paragraph), row.paragraphs[p].blanks) << "paragraph " << p;
+            EXPECT_EQ(paragraph.size(), row.paragraphs[p].length) << "paragraph " << p;
+            EXPECT_FALSE(paragraph.contains(QLatin1Char('\n'))) << "paragraph " << p;
+        }
+        EXPECT_TRUE(opensWith(parts[1], row.opening));
+        EXPECT_EQ(pairs_texts::pairHeight(2, entry), row.height);
+        expectFitsMsgbig(text, row.height);
+    }
+}
+
+TEST(PairTexts, CoupleNotesHaveTheirShapeAndFitTheirPanel)
+{
+    for (int entry = 0; entry < 10; ++entry) {
+        SCOPED_TRACE(entry);
+        const CoupleNote& row = CoupleNotes[entry];
+        const QString text = pairs_texts::pairText(4, entry);
+        EXPECT_EQ(text.size(), row.length);
+        const QStringList parts = text.split(BlankLine);
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_EQ(parts[0], headingLine(row.heading));
+        EXPECT_EQ(leadingBlanks(parts[1]), 5);
+        EXPECT_TRUE(opensWith(parts[1], row.opening));
+        EXPECT_FALSE(parts[1].contains(QLatin1Char('\n')));
+        EXPECT_EQ(pairs_texts::pairHeight(4, entry), row.height);
+        expectFitsMsgbig(text, row.height);
+    }
+}
