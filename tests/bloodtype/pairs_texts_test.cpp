@@ -47,6 +47,23 @@ void expectFitsMsgbig(const QString& text, std::optional<float> height)
     EXPECT_LE(heightIn(text, twips::toPixels(BigWidth) - 1), box);
 }
 
+// The heading line, then the paragraphs as the lines between the line breaks.
+struct Article {
+    QString heading;
+    QStringList paragraphs;
+};
+
+Article split(const QString& text)
+{
+    QStringList lines = text.split(CrLf);
+    lines.removeAll(QString());
+    Article article;
+    if (!lines.isEmpty())
+        article.heading = lines.takeFirst();
+    article.paragraphs = lines;
+    return article;
+}
+
 QString headingLine(const char* words)
 {
     return QString(17, QLatin1Char(' ')) + QString::fromUtf8(words);
@@ -127,6 +144,33 @@ const LoversText LoversTexts[] = {
      4800},
 };
 
+struct CoupleText {
+    const char* heading;
+    int paragraphs;
+    int length;
+    const char* opening;
+    float height;
+};
+
+const CoupleText CoupleTexts[] = {
+    {"男A女A夫妻组合分析", 11, 1086, "人们常说的夫妻相似的情况", 8200},
+    {"男B女A夫妻组合分析", 9, 947, "“在家里，孩子是够叫人操", 7500},
+    {"男AB女A夫妻组合分析", 11, 1219, "Ａ型血女子与ＡＢ型血男子", 9300},
+    {"男O女A夫妻组合分析", 9, 1017, "丈夫在外工作，妻子操持家", 7700},
+    {"男B女B夫妻组合分析", 8, 1030, "夫妻是伉俪情深的一对。对", 7500},
+    {"男AB女B夫妻组合分析", 8, 1008, "一个男人如果懒惰，那他首", 7500},
+    {"男O女B夫妻组合分析", 10, 904, "Ｏ型血人谈话的方式是直截", 7000},
+    {"男AB女AB夫妻组合分析", 8, 892, "ＡＢ型血人具有内心十分敏", 7100},
+    {"男O女AB夫妻组合分析", 9, 981, "Ｏ型和ＡＢ型在气质上的相", 7500},
+    {"男O女O夫妻组合分析", 10, 1002, "Ｏ型血男子选择Ｏ型血女子", 7800},
+    {"男A女B夫妻组合分析", 10, 949, "有的男子结婚以后，明显地", 8200},
+    {"男A女AB夫妻组合分析", 10, 1017, "与Ａ型血男子结婚的ＡＢ型", 7900},
+    {"男B女AB夫妻组合分析", 7, 944, "与Ｂ型血男子结婚的ＡＢ型", 7000},
+    {"男A女O夫妻组合分析", 10, 1116, "按人们的习惯想法，Ａ型血", 8600},
+    {"男B女O夫妻组合分析", 8, 982, "“真想把丈夫轰出去干活，", 7500},
+    {"男AB女O夫妻组合分析", 10, 973, "从外表上就可以感到，这完", 7900},
+};
+
 struct CoupleNote {
     const char* heading;
     int length;
@@ -143,6 +187,22 @@ const CoupleNote CoupleNotes[] = {
 };
 
 } // namespace
+
+TEST(PairTexts, EachSectionHasItsCellsAndNoOthers)
+{
+    const int counts[] = {0, 10, 10, 16, 10, 0};
+    for (int section = 0; section <= pairs_texts::SectionCount + 1; ++section) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(pairs_texts::entryCount(section), counts[section]);
+        for (int entry = -1; entry <= 16; ++entry) {
+            const bool exists = entry >= 0 && entry < counts[section];
+            EXPECT_EQ(pairs_texts::pairText(section, entry).isEmpty(), !exists) << entry;
+            if (!exists) {
+                EXPECT_FALSE(pairs_texts::pairHeight(section, entry).has_value()) << entry;
+            }
+        }
+    }
+}
 
 TEST(PairTexts, GeneralNotesHaveTheirShapeAndFitTheLabel)
 {
@@ -182,6 +242,64 @@ TEST(PairTexts, LoversTextsHaveTheirShapeAndFitTheirPanel)
         EXPECT_EQ(pairs_texts::pairHeight(2, entry), row.height);
         expectFitsMsgbig(text, row.height);
     }
+}
+
+TEST(PairTexts, CoupleTextsHaveTheirShapeAndFitTheirPanel)
+{
+    int paragraphs = 0;
+    int characters = 0;
+    for (int entry = 0; entry < 16; ++entry) {
+        SCOPED_TRACE(entry);
+        const CoupleText& row = CoupleTexts[entry];
+        const QString text = pairs_texts::pairText(3, entry);
+        EXPECT_EQ(text.size(), row.length);
+        const Article article = split(text);
+        EXPECT_EQ(article.heading, headingLine(row.heading));
+        ASSERT_EQ(article.paragraphs.size(), row.paragraphs);
+        EXPECT_EQ(leadingBlanks(article.paragraphs.first()), 5);
+        EXPECT_TRUE(opensWith(article.paragraphs.first(), row.opening));
+        for (const QString& paragraph : article.paragraphs) {
+            const int blanks = leadingBlanks(paragraph);
+            EXPECT_TRUE(blanks == 4 || blanks == 5) << paragraph.left(12).toStdString();
+            // The couples' articles write the type letters full-width.
+            for (QChar letter : {QLatin1Char('A'), QLatin1Char('B'), QLatin1Char('O')})
+                EXPECT_FALSE(paragraph.contains(letter)) << paragraph.left(12).toStdString();
+        }
+        // No paragraph stands twice in one article.
+        QStringList distinct = article.paragraphs;
+        EXPECT_EQ(distinct.removeDuplicates(), 0);
+        EXPECT_EQ(pairs_texts::pairHeight(3, entry), row.height);
+        expectFitsMsgbig(text, row.height);
+        paragraphs += int(article.paragraphs.size());
+        characters += int(text.size());
+    }
+    const Article bo = split(pairs_texts::pairText(3, 14));
+    ASSERT_GE(bo.paragraphs.size(), 2);
+    EXPECT_TRUE(opensWith(bo.paragraphs[1], "Ｂ型血男子原是男性化程度"));
+    EXPECT_EQ(paragraphs, 148);
+    EXPECT_EQ(characters, 16067);
+}
+
+TEST(PairTexts, CoupleTextsBreakTheirLinesAsDesigned)
+{
+    // Every paragraph follows a blank line, with two exceptions: the A and A
+    // couple's text closes on one more, and the AB husband's housework
+    // example follows its paragraph on the very next line.
+    for (int entry = 0; entry < 16; ++entry) {
+        SCOPED_TRACE(entry);
+        const QString text = pairs_texts::pairText(3, entry);
+        EXPECT_EQ(text.endsWith(BlankLine), entry == 0);
+        qsizetype breaks = 2 * CoupleTexts[entry].paragraphs;
+        if (entry == 0)
+            breaks += 2;
+        if (entry == 2)
+            breaks -= 1;
+        EXPECT_EQ(text.count(CrLf), breaks);
+    }
+    const Article ab = split(pairs_texts::pairText(3, 2));
+    ASSERT_GE(ab.paragraphs.size(), 4);
+    EXPECT_TRUE(opensWith(ab.paragraphs[3], "比如说大扫除吧"));
+    EXPECT_TRUE(pairs_texts::pairText(3, 2).contains(ab.paragraphs[2] + CrLf + ab.paragraphs[3]));
 }
 
 TEST(PairTexts, CoupleNotesHaveTheirShapeAndFitTheirPanel)
