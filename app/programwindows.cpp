@@ -2,6 +2,7 @@
 
 #include "bloodtype/bla.h"
 #include "bloodtype/blbase.h"
+#include "bloodtype/blmix.h"
 #include "colour/cobase.h"
 #include "personality/fbase.h"
 #include "personality/fout.h"
@@ -42,4 +43,5 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
     windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
     windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
+    windows.add(QStringLiteral("blmix"), [](WindowRegistry& r) { return new Blmix(r); });
 }
