@@ -3,6 +3,7 @@
 #include "bloodtype/bla.h"
 #include "bloodtype/blbase.h"
 #include "bloodtype/blliv.h"
+#include "bloodtype/blmix.h"
 #include "colour/cobase.h"
 #include "colour/cocha.h"
 #include "colour/colive.h"
@@ -52,4 +53,5 @@ void addProgramWindows(WindowRegistry& windows)
     windows.add(QStringLiteral("cocha"), [](WindowRegistry& r) { return new Cocha(r); });
     windows.add(QStringLiteral("colive"), [](WindowRegistry& r) { return new Colive(r); });
     windows.add(QStringLiteral("cowomen"), [](WindowRegistry& r) { return new Cowomen(r); });
+    windows.add(QStringLiteral("blmix"), [](WindowRegistry& r) { return new Blmix(r); });
 }

@@ -1,22 +1,76 @@
 #include "platform/image.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include "platform/twips.h"
 
+namespace {
+
+// A frame without a delay of its own shows as long as readers commonly show
+// one, rather than spinning.
+constexpr int UntimedFrameMs = 100;
+
+} // namespace
+
+QList<PictureFrame> ReadPictureResource(const QString& resource)
+{
+    QList<PictureFrame> frames;
+    QImageReader reader(resource);
+    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
+        frames.append({QPixmap::fromImage(image), reader.nextImageDelay()});
+        if (!reader.supportsAnimation())
+            break;
+    }
+    return frames;
+}
+
 Image::Image(QWidget* parent, const QString& name) : Control(parent, Layer::Windowless)
 {
     setObjectName(name);
+    nextFrame_.setSingleShot(true);
+    connect(&nextFrame_, &QTimer::timeout, this,
+            [this] { playFrame((shown_ + 1) % int(frames_.size())); });
 }
 
 void Image::setPicture(const QPixmap& picture)
 {
-    picture_ = picture;
+    setFrames({{picture, 0}});
+}
+
+void Image::setFrames(const QList<PictureFrame>& frames)
+{
+    frames_ = frames;
+    picture_ = frames_.isEmpty() ? QPixmap() : frames_.front().picture;
     if (!stretch_ && !picture_.isNull()) {
         setWidth(twips::fromPixels(picture_.width()));
         setHeight(twips::fromPixels(picture_.height()));
     }
+    playFrame(0);
+}
+
+void Image::playFrame(int frame)
+{
+    shown_ = frame;
+    nextFrame_.stop();
+    if (frames_.size() > 1 && isVisible()) {
+        const int delay = frames_[shown_].delayMs;
+        nextFrame_.start(delay > 0 ? delay : UntimedFrameMs);
+    }
     update();
+}
+
+void Image::showEvent(QShowEvent* event)
+{
+    Control::showEvent(event);
+    playFrame(shown_);
+}
+
+void Image::hideEvent(QHideEvent* event)
+{
+    Control::hideEvent(event);
+    // Nothing plays off screen.
+    nextFrame_.stop();
 }
 
 void Image::setStretch(bool stretch)
@@ -27,11 +81,12 @@ void Image::setStretch(bool stretch)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    if (frames_.isEmpty() || frames_[shown_].picture.isNull())
         return;
+    const QPixmap& shown = frames_[shown_].picture;
     QPainter painter(this);
     if (stretch_)
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), shown);
     else
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, shown);
 }

@@ -1,20 +1,40 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QTimer>
 
 #include "platform/control.h"
 
+// One picture of an animation and how long it shows before the next.
+struct PictureFrame {
+    QPixmap picture;
+    int delayMs = 0;
+};
+
+// The frames of a compiled-in picture: one for a still picture, every frame
+// with its delay for an animated one, none for a picture that cannot be read.
+QList<PictureFrame> ReadPictureResource(const QString& resource);
+
 // A picture drawn on its container. Unless stretched, the image takes the size
-// of each picture it is given.
+// of each picture it is given. An animated picture plays its frames in turn,
+// for ever, while the image is on screen.
 class Image : public Control {
     Q_OBJECT
 
 public:
     explicit Image(QWidget* parent, const QString& name = {});
 
+    // The still picture, or the first frame of an animated one.
     const QPixmap& Picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+    // The picture with all its frames; a still picture is one frame. Copying
+    // a picture from image to image copies these.
+    const QList<PictureFrame>& Frames() const { return frames_; }
+    void setFrames(const QList<PictureFrame>& frames);
+    // The frame on screen now.
+    int shownFrame() const { return shown_; }
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
     // Free text for the program's own use.
@@ -23,9 +43,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void playFrame(int frame);
+
     QPixmap picture_;
+    QList<PictureFrame> frames_;
+    int shown_ = 0;
+    QTimer nextFrame_;
     bool stretch_ = false;
     QString tag_;
 };

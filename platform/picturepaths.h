@@ -53,6 +53,14 @@ inline constexpr QLatin1StringView RatingMark(":/pictures/temperament/mark.png")
 inline constexpr QLatin1StringView RatingMarkChosen(":/pictures/temperament/mark_chosen.png");
 inline constexpr QLatin1StringView TemperamentSide(":/pictures/temperament/imfl.jpg");
 inline constexpr QLatin1StringView BloodDrop(":/pictures/bloodtype/drop.png");
+// The pair grid's beating hearts, by section, and the pointer over its cells.
+inline constexpr QLatin1StringView PairBullets[] = {
+    QLatin1StringView(":/pictures/bloodtype/heart_pink.gif"),
+    QLatin1StringView(":/pictures/bloodtype/heart_orange.gif"),
+    QLatin1StringView(":/pictures/bloodtype/heart_purple.gif"),
+    QLatin1StringView(":/pictures/bloodtype/heart_blue.gif"),
+};
+inline constexpr QLatin1StringView PairCursor(":/pictures/bloodtype/pair_cursor.png");
 inline constexpr QLatin1StringView AdvancedAnalysis(":/pictures/starsigns/image2.gif");
 // The cursor of the clickable pictures and labels: a red arrow, tip at (0, 0).
 inline constexpr QLatin1StringView RedArrowCursor(":/pictures/red_arrow.png");
@@ -209,6 +217,11 @@ inline constexpr QLatin1StringView Resources[] = {
     RatingMarkChosen,
     TemperamentSide,
     BloodDrop,
+    PairBullets[0],
+    PairBullets[1],
+    PairBullets[2],
+    PairBullets[3],
+    PairCursor,
     AdvancedAnalysis,
     RedArrowCursor,
     FlashBar,
@@ -300,6 +313,21 @@ inline constexpr QLatin1StringView ProgramFolderFiles[] = {
     CharacterColours[6],
     CharacterColours[7],
     CharacterRest,
+    AlternativePicture,
+    Heart,
+    Flower,
+    SymbolBy,
+    SymbolJn,
+    SymbolSz,
+    SymbolJx,
+    SymbolSzz,
+    SymbolCn,
+    SymbolTc,
+    SymbolTx,
+    SymbolSs,
+    SymbolMj,
+    SymbolSp,
+    SymbolSy,
 };
 
 } // namespace pictures

@@ -44,7 +44,7 @@ Image* image(QWidget* parent, const ImageRow& row)
     auto* image = new Image(parent, row.name);
     place(image, row.place);
     if (!row.picture.isEmpty())
-        image->setPicture(QPixmap(row.picture));
+        image->setFrames(ReadPictureResource(row.picture));
     if (!row.visible)
         image->hide();
     return image;

@@ -123,6 +123,46 @@ TEST(Controls, ImageTakesThePicturesSizeUnlessStretched)
     EXPECT_EQ(shot.pixelColor(7, 11), QColor(Qt::red));
 }
 
+// Frames that differ in colour and delay: the image shows each in turn only
+// while it is on screen, and hands all of them on when copied.
+TEST(Controls, ImagePlaysAnAnimatedPictureWhileOnScreen)
+{
+    Form form("main", 8010, 5400);
+    QPixmap red(9, 8);
+    red.fill(Qt::red);
+    QPixmap blue(9, 8);
+    blue.fill(Qt::blue);
+    Image image(&form);
+    image.setFrames({{red, 40}, {blue, 60}});
+    EXPECT_EQ(image.Picture().cacheKey(), red.cacheKey());
+    EXPECT_FLOAT_EQ(image.Width(), 135);
+    const auto waitFor = [](const Image& shown, int frame) {
+        for (int waited = 0; shown.shownFrame() != frame && waited < 2000; waited += 10)
+            QTest::qWait(10);
+        return shown.shownFrame() == frame;
+    };
+
+    QTest::qWait(120);
+    EXPECT_EQ(image.shownFrame(), 0) << "played off screen";
+    form.show();
+    ASSERT_TRUE(waitFor(image, 1));
+    EXPECT_EQ(image.grab().toImage().pixelColor(4, 4), QColor(Qt::blue));
+    ASSERT_TRUE(waitFor(image, 0));
+
+    Image copy(&form);
+    copy.setFrames(image.Frames());
+    ASSERT_EQ(copy.Frames().size(), 2);
+    EXPECT_EQ(copy.Frames()[1].delayMs, 60);
+    copy.show();
+    EXPECT_TRUE(waitFor(copy, 1));
+
+    // A still picture ends the animation.
+    image.setPicture(red);
+    QTest::qWait(120);
+    EXPECT_EQ(image.shownFrame(), 0);
+    EXPECT_EQ(image.Frames().size(), 1);
+}
+
 TEST(Controls, LabelPaintsItsCaptionOnItsBackColour)
 {
     Form form("main", 8010, 5400);

@@ -75,3 +75,20 @@ TEST(PictureFile, AFifoIsNoPictureFile)
     EXPECT_FALSE(LoadPictureFile(folder.path("/data/sa.rar"), image));
     EXPECT_EQ(image.Picture().size(), QSize(16, 16));
 }
+
+TEST(PictureFile, AResourceReadsWithEveryFrameAndItsDelay)
+{
+    TestProgramFolder folder;
+    const GifFrame frames[] = {{sample(Qt::red, {9, 8}), {0, 0}, 80},
+                               {sample(Qt::blue, {9, 8}), {0, 0}, 120}};
+    ASSERT_TRUE(saveAnimatedGif(frames, folder.path("/images/beat.gif")));
+    ASSERT_TRUE(sample(Qt::green, {4, 4}).save(folder.path("/images/still.png")));
+
+    const QList<PictureFrame> animated = ReadPictureResource(folder.path("/images/beat.gif"));
+    ASSERT_EQ(animated.size(), 2);
+    EXPECT_EQ(animated[0].delayMs, 80);
+    EXPECT_EQ(animated[1].delayMs, 120);
+    EXPECT_EQ(animated[1].picture.toImage().pixelColor(4, 4), QColor(Qt::blue));
+    EXPECT_EQ(ReadPictureResource(folder.path("/images/still.png")).size(), 1);
+    EXPECT_TRUE(ReadPictureResource(folder.path("/images/none.gif")).isEmpty());
+}
