@@ -204,9 +204,10 @@ void Stcha::see()
 
 void Stcha::give()
 {
-    // Pink under even topics, orange under odd ones, as the first two carry them.
+    // Pink under even topics, orange under odd ones, as the first two carry
+    // them; the copies take every frame, so all of them twinkle.
     for (std::size_t k = 2; k < starFlowers.size(); ++k)
-        starFlowers[k]->setPicture(starFlowers[k % 2]->Picture());
+        starFlowers[k]->setFrames(starFlowers[k % 2]->Frames());
 }
 
 void Stcha::back()
