@@ -152,6 +152,9 @@ QImage paintFlower()
     paintBlossom(painter, QPointF(184, 112), 52, QColor(0xF2, 0x8C, 0xAE), 0.25);
     paintBlossom(painter, QPointF(96, 158), 30, QColor(0xB9, 0x9C, 0xE2), 1.0);
     paintBlossom(painter, QPointF(286, 146), 34, QColor(0xF7, 0xB9, 0x6A), 0.6);
+    // Most windows lay their captions and texts over it: a white veil keeps
+    // it a quiet ground that any text colour reads on.
+    painter.fillRect(image.rect(), QColor(0xFF, 0xFF, 0xFF, 150));
     return image;
 }
 
