@@ -12,9 +12,6 @@ build=${2:-$KERROWIN_ROOT/build-sanitize}
 parallel=${KERROWIN_FUZZ_JOBS:-4}
 
 source "$KERROWIN_ROOT/scripts/sanitizeroptions.sh"
-# libFuzzer keeps the input that broke a property; a leak found in the short
-# runs is reported by the test build, where a whole run is measured.
-export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 
 if [ ! -d "$build/fuzz" ]; then
     CC=clang CXX=clang++ cmake -S "$KERROWIN_ROOT" -B "$build" -G Ninja \
