@@ -294,10 +294,9 @@ void Bla::Form_Load()
     ApplySkin();
 }
 
-std::optional<double> Bla::storedType() const
+std::optional<double> Bla::storedType(const ProgramFolder& folder)
 {
-    const std::optional<QString> line =
-        records::ReadFirstLine(registry().folder().path(StoredType));
+    const std::optional<QString> line = records::ReadFirstLine(folder.path(StoredType));
     if (!line)
         return std::nullopt;
     bool number = false;
@@ -306,6 +305,11 @@ std::optional<double> Bla::storedType() const
     if (!number || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> Bla::storedType() const
+{
+    return storedType(registry().folder());
 }
 
 void Bla::bloodoption()

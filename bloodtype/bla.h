@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "shell/programfolder.h"
 #include "shell/scrollpanel.h"
 #include "shell/topicwindow.h"
 
@@ -25,6 +26,10 @@ class Bla : public TopicWindow {
 
 public:
     explicit Bla(WindowRegistry& registry);
+
+    // The stored type of the folder as its readers read it: nothing when the
+    // file is missing, empty or holds no number; any other number as it stands.
+    static std::optional<double> storedType(const ProgramFolder& folder);
 
     // The chooser, in the group box xpgroupbox2.
     std::array<ROButton*, 4> typeButtons{}; // Ra, Rb, Rab, Ro
@@ -89,8 +94,5 @@ private:
     void womensTestPicture(int his);
     void womensTestCouple(int his);
     void closeForUnknownType();
-
-    // The stored type as its readers read it: nothing when the file is
-    // missing, empty or holds no number; any other number as it stands.
     std::optional<double> storedType() const;
 };

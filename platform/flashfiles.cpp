@@ -17,11 +17,16 @@ QString absoluteClean(const QString& path)
 }
 
 // The local file a request names, or nothing for any other kind of address.
+// The path's bytes are read as the file system's names are: QUrl's own
+// decoding turns noncharacters (U+FFFF, U+FDD0) into U+FFFD, and the movie of
+// such a name would be refused.
 QString localPath(const QUrl& url)
 {
     if (!url.isLocalFile() || !url.host().isEmpty())
         return {};
-    return QDir::cleanPath(url.toLocalFile());
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return QDir::cleanPath(QFile::decodeName(bytes));
 }
 
 // The control names its settings as "ShowAll" or "High"; the emulator as

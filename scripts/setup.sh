@@ -20,6 +20,9 @@ packages=(
     qt6-translations-l10n
     # quindle plays with libmpv; its benchmark measures it against mpv.
     libmpv-dev mpv
+    # The checking build (scripts/sanitize.sh, ./fuzz.sh): clang with its
+    # sanitizers and libFuzzer.
+    clang libclang-rt-14-dev
 )
 # QuindleF's Flash emulator comes from npm: Debian's Node.js and npm, unless
 # the machine has its own.

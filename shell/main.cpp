@@ -20,21 +20,6 @@ namespace {
 const QString ToAlternative = QStringLiteral("相 惜");
 const QString ToBuiltIn = QStringLiteral("关 于");
 
-// The stored picture state as the start reads it: what a whole-number
-// conversion of the first field gives, or nothing when it does not convert.
-std::optional<double> storedState(const QString& path)
-{
-    const std::optional<QString> field = records::ReadFirstFieldText(path);
-    if (!field)
-        return std::nullopt;
-    bool ok = false;
-    const double value = field->trimmed().toDouble(&ok);
-    // The conversion takes "nan" and "inf" for numbers; here they are words.
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return std::nearbyint(value);
-}
-
 } // namespace
 
 Main::Main(WindowRegistry& registry)
@@ -89,6 +74,20 @@ const QList<Main::PreloadGroup>& Main::preloadGroups()
     return groups;
 }
 
+std::optional<double> Main::storedState(const ProgramFolder& folder)
+{
+    const std::optional<QString> field =
+        records::ReadFirstFieldText(folder.path(QStringLiteral("/config/sta.dat")));
+    if (!field)
+        return std::nullopt;
+    bool ok = false;
+    const double value = field->trimmed().toDouble(&ok);
+    // The conversion takes "nan" and "inf" for numbers; here they are words.
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::nearbyint(value);
+}
+
 void Main::Form_Load()
 {
     const ProgramFolder& folder = registry().folder();
@@ -96,7 +95,7 @@ void Main::Form_Load()
 
     // A state that cannot be read counts as the built-in picture; a number
     // other than 1 and 0 shows neither picture until the first toggle.
-    const std::optional<double> state = storedState(folder.path(QStringLiteral("/config/sta.dat")));
+    const std::optional<double> state = storedState(folder);
     if (!state || *state == 1) {
         showPictureState(true);
     } else if (*state == 0) {

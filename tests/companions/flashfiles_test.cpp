@@ -87,6 +87,28 @@ TEST(FlashFiles, ThePageNamesTheMovieAndTheSettings)
     EXPECT_FALSE(QUrlQuery(files.pageUrl(settings)).hasQueryItem(QStringLiteral("movie")));
 }
 
+TEST(FlashFiles, TheMoviePageAddressOpensTheMovieWhateverItsName)
+{
+    // Names a user's disk may hold: blanks, CJK, URL delimiters, and the
+    // noncharacters that URL decoding would otherwise turn into U+FFFD.
+    const char16_t* names[] = {
+        u"/home/me/my movie.swf", u"/home/me/动画/电影 #1.swf", u"/home/me/a#b&c%d+e?f.swf",
+        u"/home/me/%41%2F.swf",   u"/home/me/\uFFFF\uFFFE.swf", u"/home/me/\uFDD0\uFDEF 动画.swf",
+    };
+    FlashFiles files(QStringLiteral("/opt/Kerrowin/tools/ruffle"));
+    const FlashSettings settings{true, false, {}, {}, {}, false, {}, false, false};
+    for (const char16_t* name : names) {
+        const QString movie = QString::fromUtf16(name);
+        SCOPED_TRACE(movie.toStdString());
+        files.setMovie(movie);
+        const QUrl named(QUrlQuery(files.pageUrl(settings))
+                             .queryItemValue(QStringLiteral("movie"), QUrl::FullyDecoded));
+        EXPECT_TRUE(files.allows(named)) << named.toString(QUrl::FullyEncoded).toStdString();
+        EXPECT_TRUE(files.allows(QUrl::fromLocalFile(movie)));
+        EXPECT_FALSE(files.allows(QUrl::fromLocalFile(movie + QLatin1Char('x'))));
+    }
+}
+
 TEST(FlashFiles, OnlyReadableFlashMoviesGoToTheEmulator)
 {
     QTemporaryDir folder;
