@@ -120,6 +120,9 @@ QStringList invalidStateFiles(const ProgramFolder& folder)
         // The stored blood type: a printed integer.
         {"/config", QRegularExpression(QStringLiteral("^blopt\\.dat$")),
          QRegularExpression(QStringLiteral("^[ -]\\d+ \\r\\n$"))},
+        // The reader's own blood type: one of the four codes, printed.
+        {"/config", QRegularExpression(QStringLiteral("^selbl\\.dat$")),
+         QRegularExpression(QStringLiteral("^(a|b|ab|o)\\r\\n$"))},
         // The questionnaires' counters: a written integer or, after a refused
         // next, the same number quoted.
         {"/temp", QRegularExpression(QStringLiteral("^(out|num|selcha)\\.tem$")),

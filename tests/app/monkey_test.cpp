@@ -67,6 +67,7 @@ TEST(Monkey, StateFileCheckKnowsEachFormat)
         {"/temp/num.tem", "7\r\n", true},        {"/temp/selcha.tem", "x\r\n", false},
         {"/temp/12.tem", "-3\r\n", true},        {"/temp/12.tem", "", false},
         {"/temp/100.tem", "1\r\n", false},       {"/config/other.dat", "1\r\n", false},
+        {"/config/selbl.dat", "ab\r\n", true},   {"/config/selbl.dat", "A\r\n", false},
     };
     for (const auto& c : cases) {
         TestProgramFolder folder;
