@@ -1,6 +1,7 @@
 #include "platform/fixedpitchtext.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QFontMetrics>
@@ -67,6 +68,11 @@ Advances::Advances(QStringView paragraph, const QFontMetricsF& metrics)
       lastTab_(static_cast<std::size_t>(paragraph.size()) + 1, -1)
 {
     const auto narrow = [](QChar c) { return c.unicode() < 0x2E80 && c != QLatin1Char('\t'); };
+    // The Chinese faces draw every ideograph one em wide, so one measurement
+    // serves them all; measuring each new ideograph would load its glyph,
+    // which is most of a long article's first layout.
+    const auto ideograph = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    std::optional<qint64> ideographAdvance;
     QHash<QChar, qint64> single;
     QHash<quint32, qint64> pairs;
     qint64 x = 0;
@@ -81,8 +87,15 @@ Advances::Advances(QStringView paragraph, const QFontMetricsF& metrics)
             x += toUnits(metrics.horizontalAdvance(paragraph.mid(i, 2).toString()));
         } else if (c != QLatin1Char('\t')) {
             auto known = single.constFind(c);
-            if (known == single.cend())
-                known = single.insert(c, toUnits(metrics.horizontalAdvance(c)));
+            if (known == single.cend()) {
+                if (ideograph(c)) {
+                    if (!ideographAdvance)
+                        ideographAdvance = toUnits(metrics.horizontalAdvance(QChar(0x4E00)));
+                    known = single.insert(c, *ideographAdvance);
+                } else {
+                    known = single.insert(c, toUnits(metrics.horizontalAdvance(c)));
+                }
+            }
             x += *known;
             if (i > 0 && narrow(c) && narrow(paragraph[i - 1])) {
                 const QChar before = paragraph[i - 1];
