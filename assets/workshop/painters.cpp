@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -60,4 +61,24 @@ QPainterPath heartPath(QRectF box)
     path.cubicTo(box.left() + w * 1.05, box.top() + h * 0.05, box.left() + w * 0.5,
                  box.top() - h * 0.05, box.left() + w / 2, box.top() + h * 0.28);
     return path;
+}
+
+QImage paintQuestionnaireStrip(QColor top, QColor bottom,
+                               const std::function<void(QPainter&)>& motif)
+{
+    constexpr int width = 88;
+    constexpr int height = 263;
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wash(0, 0, 0, height);
+    wash.setColorAt(0, top);
+    wash.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), wash);
+    motif(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(0xC8, 0xD2, 0xE2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width - 1, height - 1);
+    return image;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -22,6 +24,12 @@ struct RuledPaper {
     int pitch;     // rows from one line to the next
 };
 QImage paintRuledPaper(const RuledPaper& paper);
+
+// The questionnaires' decorative strip, 88 x 263: a pale wash from top to
+// bottom, the motif painted over it (antialiased), and a thin blue-grey
+// outline round it all.
+QImage paintQuestionnaireStrip(QColor top, QColor bottom,
+                               const std::function<void(QPainter&)>& motif);
 
 // A font of a fixed Debian package at a pixel size, drawn without smoothing.
 QFont pictureFont(const char* family, int pixels, bool bold = false);

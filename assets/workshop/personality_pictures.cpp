@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "assets/workshop/painters.h"
 #include "assets/workshop/picturetable.h"
 
 namespace {
@@ -80,62 +81,51 @@ QImage paintQuestionnaireFacePressed()
 
 QImage paintQuestionnaireSide()
 {
-    constexpr int width = 88;
-    constexpr int height = 263;
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wash(0, 0, 0, height);
-    wash.setColorAt(0, QColor(0xF0, 0xF4, 0xFC));
-    wash.setColorAt(1, QColor(0xFC, 0xF6, 0xF9));
-    painter.fillRect(image.rect(), wash);
-
-    // Pale enough to lie behind the self-image questionnaire's buttons, which
-    // stand on it. Three soft circles over the head: thoughts turned inward
-    // and outward.
-    const QColor tones[] = {QColor(0xF4, 0x9A, 0xB5, 70), QColor(0x8F, 0xB8, 0xE8, 70),
-                            QColor(0xF6, 0xC8, 0x6E, 70)};
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 3; ++i) {
-        const double angle = -M_PI / 2 + i * 2 * M_PI / 3;
-        painter.setBrush(tones[i]);
-        painter.drawEllipse(QPointF(44 + 11 * std::cos(angle), 44 + 11 * std::sin(angle)), 15, 15);
-    }
-
-    QLinearGradient shade(0, 80, 0, 166);
-    shade.setColorAt(0, QColor(0xE4, 0xDC, 0xF2));
-    shade.setColorAt(1, QColor(0xD2, 0xC8, 0xEA));
-    painter.setBrush(shade);
-    painter.drawPath(headPath());
-    painter.setBrush(QColor(0xFF, 0xF4, 0xD6));
-    painter.drawEllipse(QPointF(44, 112), 9, 9);
-    painter.setBrush(QColor(0xF6, 0xC0, 0xD2));
-    painter.drawEllipse(QPointF(44, 112), 4, 4);
-
-    // A small answer sheet: three options, one of them chosen.
-    const QRectF sheet(14, 182, 60, 64);
-    painter.setPen(QColor(0xC8, 0xCE, 0xDA));
-    painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
-    painter.drawRoundedRect(sheet, 4, 4);
-    for (int row = 0; row < 3; ++row) {
-        const double y = sheet.top() + 16 + row * 16;
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
-        painter.drawEllipse(QPointF(sheet.left() + 11, y), 4, 4);
-        if (row == 1) {
+    return paintQuestionnaireStrip(
+        QColor(0xF0, 0xF4, 0xFC), QColor(0xFC, 0xF6, 0xF9), [](QPainter& painter) {
+            // Pale enough to lie behind the self-image questionnaire's buttons, which
+            // stand on it. Three soft circles over the head: thoughts turned inward
+            // and outward.
+            const QColor tones[] = {QColor(0xF4, 0x9A, 0xB5, 70), QColor(0x8F, 0xB8, 0xE8, 70),
+                                    QColor(0xF6, 0xC8, 0x6E, 70)};
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0x46, 0x46, 0x46));
-            painter.drawEllipse(QPointF(sheet.left() + 11, y), 2, 2);
-        }
-        painter.setPen(QPen(QColor(0xD0, 0xD4, 0xDE), 2));
-        painter.drawLine(QPointF(sheet.left() + 20, y), QPointF(sheet.right() - 8 - row * 6, y));
-    }
+            for (int i = 0; i < 3; ++i) {
+                const double angle = -M_PI / 2 + i * 2 * M_PI / 3;
+                painter.setBrush(tones[i]);
+                painter.drawEllipse(QPointF(44 + 11 * std::cos(angle), 44 + 11 * std::sin(angle)),
+                                    15, 15);
+            }
 
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QColor(0xC8, 0xD2, 0xE2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width - 1, height - 1);
-    return image;
+            QLinearGradient shade(0, 80, 0, 166);
+            shade.setColorAt(0, QColor(0xE4, 0xDC, 0xF2));
+            shade.setColorAt(1, QColor(0xD2, 0xC8, 0xEA));
+            painter.setBrush(shade);
+            painter.drawPath(headPath());
+            painter.setBrush(QColor(0xFF, 0xF4, 0xD6));
+            painter.drawEllipse(QPointF(44, 112), 9, 9);
+            painter.setBrush(QColor(0xF6, 0xC0, 0xD2));
+            painter.drawEllipse(QPointF(44, 112), 4, 4);
+
+            // A small answer sheet: three options, one of them chosen.
+            const QRectF sheet(14, 182, 60, 64);
+            painter.setPen(QColor(0xC8, 0xCE, 0xDA));
+            painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
+            painter.drawRoundedRect(sheet, 4, 4);
+            for (int row = 0; row < 3; ++row) {
+                const double y = sheet.top() + 16 + row * 16;
+                painter.setPen(QColor(0x80, 0x80, 0x80));
+                painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
+                painter.drawEllipse(QPointF(sheet.left() + 11, y), 4, 4);
+                if (row == 1) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(QColor(0x46, 0x46, 0x46));
+                    painter.drawEllipse(QPointF(sheet.left() + 11, y), 2, 2);
+                }
+                painter.setPen(QPen(QColor(0xD0, 0xD4, 0xDE), 2));
+                painter.drawLine(QPointF(sheet.left() + 20, y),
+                                 QPointF(sheet.right() - 8 - row * 6, y));
+            }
+        });
 }
 
 const PictureRows rows = {

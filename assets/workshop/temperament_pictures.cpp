@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "assets/workshop/painters.h"
 #include "assets/workshop/picturetable.h"
 
 namespace {
@@ -48,41 +49,28 @@ QImage paintMarkChosen()
 // steps at the foot.
 QImage paintTemperamentSide()
 {
-    constexpr int width = 88;
-    constexpr int height = 263;
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wash(0, 0, 0, height);
-    wash.setColorAt(0, QColor(0xF8, 0xFA, 0xF2));
-    wash.setColorAt(1, QColor(0xF0, 0xF5, 0xFA));
-    painter.fillRect(image.rect(), wash);
+    return paintQuestionnaireStrip(
+        QColor(0xF8, 0xFA, 0xF2), QColor(0xF0, 0xF5, 0xFA), [](QPainter& painter) {
+            const QColor tones[] = {QColor(0xF2, 0xB6, 0x3C), QColor(0xE0, 0x5A, 0x5A),
+                                    QColor(0x6C, 0xAE, 0xD8), QColor(0x8E, 0x82, 0xBA)};
+            painter.setPen(Qt::NoPen);
+            for (int i = 0; i < 4; ++i) {
+                const QPointF centre(81, 62 + 24 * i);
+                QRadialGradient drop(centre - QPointF(1.5, 1.5), 5);
+                drop.setColorAt(0, tones[i].lighter(160));
+                drop.setColorAt(1, tones[i].lighter(115));
+                painter.setBrush(drop);
+                painter.drawEllipse(centre, 4.5, 4.5);
+            }
 
-    const QColor tones[] = {QColor(0xF2, 0xB6, 0x3C), QColor(0xE0, 0x5A, 0x5A),
-                            QColor(0x6C, 0xAE, 0xD8), QColor(0x8E, 0x82, 0xBA)};
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        const QPointF centre(81, 62 + 24 * i);
-        QRadialGradient drop(centre - QPointF(1.5, 1.5), 5);
-        drop.setColorAt(0, tones[i].lighter(160));
-        drop.setColorAt(1, tones[i].lighter(115));
-        painter.setBrush(drop);
-        painter.drawEllipse(centre, 4.5, 4.5);
-    }
-
-    // Five steps from 很符合 to 完全不符合, falling off.
-    for (int step = 0; step < 5; ++step) {
-        const int barHeight = 22 - step * 4;
-        const QRectF bar(22 + step * 10, 254 - barHeight, 6, barHeight);
-        painter.setBrush(QColor(0xB4, 0xC6, 0xD8));
-        painter.drawRoundedRect(bar, 1.5, 1.5);
-    }
-
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QColor(0xC8, 0xD2, 0xE2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width - 1, height - 1);
-    return image;
+            // Five steps from 很符合 to 完全不符合, falling off.
+            for (int step = 0; step < 5; ++step) {
+                const int barHeight = 22 - step * 4;
+                const QRectF bar(22 + step * 10, 254 - barHeight, 6, barHeight);
+                painter.setBrush(QColor(0xB4, 0xC6, 0xD8));
+                painter.drawRoundedRect(bar, 1.5, 1.5);
+            }
+        });
 }
 
 const PictureRows rows = {

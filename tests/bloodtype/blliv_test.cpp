@@ -21,7 +21,7 @@
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/unusualfiles.h"
 
 namespace {
 

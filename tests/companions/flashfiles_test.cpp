@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/flashcontrol.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/unusualfiles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "assets/gifwriter.h"
 #include "platform/image.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/unusualfiles.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/timer.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/unusualfiles.h"
 
 namespace {
 

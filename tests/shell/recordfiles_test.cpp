@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/specialfiles.h"
+#include "tests/support/unusualfiles.h"
 #include "tests/support/testprogramfolder.h"
 
 using records::Variant;
