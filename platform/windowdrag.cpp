@@ -11,11 +11,13 @@
 namespace {
 
 // Follows the pointer by hand: every move of the pointer anywhere in the
-// program moves the window by as much, until the left button comes up.
+// program moves the window by as much, until the left button comes up. It
+// belongs to the application, so a drag the program ends in is not leaked.
 class ManualDrag : public QObject {
 public:
     explicit ManualDrag(QWidget* window)
-        : window_(window), offset_(QCursor::pos() - window->frameGeometry().topLeft())
+        : QObject(qApp), window_(window),
+          offset_(QCursor::pos() - window->frameGeometry().topLeft())
     {
         qApp->installEventFilter(this);
     }
