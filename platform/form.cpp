@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
+#include <QBackingStore>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -120,6 +122,13 @@ void Form::applyWindowSize(QSize pixels)
 void Form::hideEvent(QHideEvent* event)
 {
     Control::hideEvent(event);
+    // The program keeps its windows and hides them between visits; each
+    // would hold a whole picture of itself all the while. The next show
+    // sizes the image again and paints it whole, as a first show does.
+    if (isWindow() && !event->spontaneous()) {
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize(0, 0));
+    }
     if (modalLoop_)
         modalLoop_->quit();
 }

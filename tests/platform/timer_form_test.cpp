@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -72,6 +73,25 @@ TEST(Form, ShowingAMinimisedWindowShowsItNormal)
         EXPECT_FALSE(form.isMinimized());
         EXPECT_FALSE(form.windowHandle()->windowStates() & Qt::WindowMinimized);
     }
+}
+
+TEST(Form, AWindowShownAgainIsPaintedWhole)
+{
+    // A hidden window gives up its picture of itself; shown again, it must
+    // not come back blank or half drawn.
+    CountingForm form;
+    form.setBackColor(0x0000FF);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Hide();
+    form.setBackColor(0x00FF00);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+    ASSERT_EQ(shown.size(), form.size());
+    for (const QPoint at : {QPoint(0, 0), QPoint(form.width() - 1, form.height() - 1)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(0, 0xFF, 0));
 }
 
 TEST(Form, ModalShowingReturnsWhenTheWindowGoes)
