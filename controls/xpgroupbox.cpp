@@ -133,24 +133,21 @@ void xpgroupbox::layOutAndDraw()
     sizeLabelToText(*lbl);
     lbl->Move(twips::fromPixels(kCaptionLeft), 0);
 
-    canvas_ = QPixmap(size());
-    if (!canvas_.isNull()) {
-        canvas_.fill(colors::toQColor(backColor_));
-        // The top line runs through the middle of the caption: the caption's
-        // height to the nearest whole pixel (halves to even), halved, rounded down.
-        const auto captionHeight =
-            static_cast<int>(std::nearbyint(lbl->Height() / twips::PerPixel));
-        const int t = captionHeight / 2;
-        QPainter painter(&canvas_);
-        drawPieces(painter, img->Picture(), framePieces(width(), height(), t));
-    }
+    drawnColour_ = backColor_;
+    // The top line runs through the middle of the caption: the caption's
+    // height to the nearest whole pixel (halves to even), halved, rounded down.
+    const auto captionHeight = static_cast<int>(std::nearbyint(lbl->Height() / twips::PerPixel));
+    drawnTopLine_ = captionHeight / 2;
     update();
 }
 
 void xpgroupbox::paintEvent(QPaintEvent*)
 {
+    // Drawn at every paint from what the last layout settled: a picture of
+    // the whole box kept per window would cost more than drawing it.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, canvas_);
+    painter.fillRect(rect(), colors::toQColor(drawnColour_));
+    drawPieces(painter, img->Picture(), framePieces(width(), height(), drawnTopLine_));
 }
 
 void xpgroupbox::resizeEvent(QResizeEvent* event)

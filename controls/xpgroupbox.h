@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include <QFont>
-#include <QPixmap>
 
 #include "controls/skinpieces.h"
 #include "platform/control.h"
@@ -58,6 +57,7 @@ private:
 
     QFont font_;
     std::uint32_t backColor_;
-    // What was last drawn; repaints show it again rather than drawing anew.
-    QPixmap canvas_;
+    // What the last layout settled; repaints show that.
+    std::uint32_t drawnColour_ = 0;
+    int drawnTopLine_ = 0;
 };
