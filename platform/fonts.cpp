@@ -16,8 +16,12 @@ void InstallSubstitutions()
     // face with just those characters at that width comes first, and every
     // other character falls through to the Chinese font after it.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf"));
+    // The few ideographs of our texts that the Song font lacks come from a
+    // face of just those, so the large collection they are taken from is not
+    // loaded for them.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ming.ttf"));
     QFont::insertSubstitutions(Song, QStringList{LatinFace, QStringLiteral("AR PL SungtiL GB"),
-                                                 QStringLiteral("AR PL UMing CN"),
+                                                 MingFace, QStringLiteral("AR PL UMing CN"),
                                                  QStringLiteral("WenQuanYi Zen Hei")});
     QFont::insertSubstitutions(Kai, QStringList{LatinFace, QStringLiteral("AR PL KaitiM GB"),
                                                 QStringLiteral("AR PL UKai CN"),

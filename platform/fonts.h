@@ -11,6 +11,8 @@ inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString ArialNarrow = QStringLiteral("Arial Narrow");
 // The face that draws the printable ASCII characters of Song and Kai.
 inline const QString LatinFace = QStringLiteral("Kerrowin Latin");
+// The face of the ideographs in the program's texts that Song's font lacks.
+inline const QString MingFace = QStringLiteral("Kerrowin Ming");
 
 // Maps the designed family names onto installed fonts. Call once, after the
 // application object exists and before any window is built.

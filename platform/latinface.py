@@ -13,20 +13,16 @@
 import logging
 import sys
 
-from fontTools import subset
 from fontTools.ttLib import TTFont
+
+from facetools import rename_family, subset_font
 
 source, target, family, metrics_source = sys.argv[1:5]
 # The source's notes on glyphs that the subset drops anyway are no news.
 logging.getLogger("fontTools").setLevel(logging.ERROR)
 font = TTFont(source)
 
-options = subset.Options()
-options.layout_features = []
-options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
-subsetter = subset.Subsetter(options)
-subsetter.populate(unicodes=range(0x20, 0x7F))
-subsetter.subset(font)
+subset_font(font, range(0x20, 0x7F))
 
 metrics = TTFont(metrics_source, lazy=True)
 scale = font["head"].unitsPerEm / metrics["head"].unitsPerEm
@@ -37,16 +33,5 @@ for table, fields in (
     for field in fields:
         setattr(font[table], field, round(getattr(metrics[table], field) * scale))
 
-postscript = family.replace(" ", "")
-for record in font["name"].names:
-    if record.nameID in (1, 4):
-        record.string = family
-    elif record.nameID in (3, 6):
-        record.string = postscript
-if "CFF " in font:
-    cff = font["CFF "].cff
-    cff.fontNames = [postscript]
-    top = cff.topDictIndex[0]
-    top.FamilyName = family
-    top.FullName = family
+rename_family(font, family)
 font.save(target)

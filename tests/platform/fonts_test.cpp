@@ -67,6 +67,23 @@ TEST(Fonts, DesignedFamiliesDrawChineseWithAnInstalledChineseFont)
               QStringLiteral("ar pl sungtil gb"));
 }
 
+// Our texts hold a few ideographs the Song font lacks (啰 in a profile text,
+// 黃 in the astrology article). They come from a face of just those, at the
+// full width; falling back to the whole Ming collection for them cost more
+// memory than all the pictures.
+TEST(Fonts, SongDrawsTheIdeographsItsFontLacksFromTheMingFace)
+{
+    const QFont font = fonts::designFont(fonts::Song, 9);
+    const QString text = QStringLiteral("啰嗦黃宝");
+    for (const qsizetype i : {0, 2}) {
+        const Drawn drawn = drawnAt(text, i, font);
+        EXPECT_EQ(drawn.family.toLower(), fonts::MingFace.toLower());
+        EXPECT_EQ(drawn.advance, 12);
+    }
+    for (const qsizetype i : {1, 3})
+        EXPECT_EQ(drawnAt(text, i, font).family.toLower(), QStringLiteral("ar pl sungtil gb"));
+}
+
 // The Chinese fonts here drew Latin capitals at 12 pixels malformed: "M" as
 // "H", "W" as "D", "*" as a tiny "^". Latin text has a face of its own, whose
 // glyphs keep the designed half-width advance, and the line keeps the height
