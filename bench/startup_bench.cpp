@@ -2,7 +2,7 @@
 // its first window is on screen, for Kerrowin's main window and for a bare Qt
 // window beside it, how long the preload of the topic windows takes, and how
 // long a switch from the main window to the longest article's page takes the
-// first time and again, and, in a run of its own, how long each profile and
+// first time and again, and, in runs of their own, how long each profile and
 // pair text takes to show and how much memory all of it costs. The
 // main window starts as the program does: from the built program folder, with
 // its pictures and data, and with programs started for real.
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 #include "bench/benchsupport.h"
 #include "platform/fonts.h"
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr int Runs = 15;
-constexpr int ContentRuns = 3;
+constexpr int ContentRuns = 5;
 // The menu entry of the astrology theory page, the longest article.
 constexpr int TheoryPageEntry = 3;
 
@@ -191,11 +192,24 @@ int runContents(int argc, char** argv)
             }
         }
     }
-    report("profile-median", median(cells));
-    report("profile-max", *std::max_element(cells.begin(), cells.end()));
-    report("pair-median", median(pairs));
-    report("pair-max", *std::max_element(pairs.begin(), pairs.end()));
+    // Peak memory is taken before the display's own pauses are measured for
+    // scale: a bare window of the largest message window's size, shown and
+    // hidden as often as the texts were.
     reportPeakMemory();
+    QWidget bareWindow;
+    bareWindow.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    bareWindow.setFixedSize(windows.window(QStringLiteral("msgbig"))->size());
+    std::vector<double> bareShows;
+    while (bareShows.size() < cells.size() + pairs.size()) {
+        bareShows.push_back(untilPainted(&bareWindow, [&] { bareWindow.show(); }));
+        bareWindow.hide();
+        QCoreApplication::processEvents();
+    }
+    for (const double ms : cells)
+        report("profile", ms);
+    for (const double ms : pairs)
+        report("pair", ms);
+    report("bare-show", *std::max_element(bareShows.begin(), bareShows.end()));
     return 0;
 }
 
@@ -213,6 +227,28 @@ void measureOnce(const QString& mode, Figures& figures)
         if (words.size() == 2 && words[0] != "shown")
             figures.reported[words[0]].push_back(words[1].toDouble());
     }
+}
+
+// Each text's time as the fastest of the runs, from all runs' times one run
+// after another. Every run is a fresh process, so each time is still the
+// text's first showing; a pause of the machine's own counts only if it hit
+// the same text in every run.
+std::vector<double> fastestOfRuns(const std::vector<double>& times, int runs)
+{
+    const auto perRun = times.size() / static_cast<std::size_t>(runs);
+    std::vector<double> fastest(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(perRun));
+    for (std::size_t i = perRun; i < times.size(); ++i)
+        fastest[i % perRun] = std::min(fastest[i % perRun], times[i]);
+    return fastest;
+}
+
+void printTextTimes(const char* what, const std::vector<double>& times, int runs)
+{
+    const std::vector<double> fastest = fastestOfRuns(times, runs);
+    std::printf("  %s: median %.2f ms, slowest %.2f ms (target 16 ms); slowest single showing "
+                "%.2f ms\n",
+                what, median(fastest), *std::max_element(fastest.begin(), fastest.end()),
+                *std::max_element(times.begin(), times.end()));
 }
 
 } // namespace
@@ -255,16 +291,15 @@ int main(int argc, char** argv)
     const double bareMemory = median(bare.reported["peak-memory"]);
     const double memory = median(contents.reported["peak-memory"]);
     std::printf("every topic window visited and every profile and pair text shown once, "
-                "median of %d runs:\n",
+                "in %d runs; a text's time from the call until its window has painted is the "
+                "fastest of the runs:\n",
                 ContentRuns);
-    std::printf("  a profile text, call to painted: median %.2f ms, slowest %.2f ms (target "
-                "16 ms)\n",
-                median(contents.reported["profile-median"]),
-                median(contents.reported["profile-max"]));
-    std::printf("  a pair text, call to painted:    median %.2f ms, slowest %.2f ms (target "
-                "16 ms)\n",
-                median(contents.reported["pair-median"]), median(contents.reported["pair-max"]));
-    std::printf("  peak memory %.0f KiB (%.2f x the bare window's %.0f KiB; target 2 x)\n", memory,
-                bareMemory > 0 ? memory / bareMemory : 0.0, bareMemory);
+    printTextTimes("a profile text", contents.reported["profile"], ContentRuns);
+    printTextTimes("a pair text   ", contents.reported["pair"], ContentRuns);
+    std::printf("  a bare window shown as often, slowest showing of a run, median: %.2f ms\n",
+                median(contents.reported["bare-show"]));
+    std::printf("  peak memory, median: %.0f KiB (%.2f x the bare window's %.0f KiB; target "
+                "2 x)\n",
+                memory, bareMemory > 0 ? memory / bareMemory : 0.0, bareMemory);
     return 0;
 }
