@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "platform/appsetup.h"
+#include "platform/fonts.h"
 #include "shell/main.h"
 #include "app/programwindows.h"
 #include "shell/windowregistry.h"
 
 int main(int argc, char** argv)
 {
+    fonts::UseOnlyTheProgramsFonts();
     QApplication app(argc, argv);
     SetUpApplication();
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include "bench/benchsupport.h"
+#include "platform/appsetup.h"
 #include "platform/fonts.h"
 #include "bloodtype/pairs_texts.h"
 #include "platform/programstart.h"
@@ -88,8 +89,9 @@ void report(const char* figure, double ms)
 
 int runKerrowin(int argc, char** argv)
 {
+    fonts::UseOnlyTheProgramsFonts();
     QApplication app(argc, argv);
-    fonts::InstallSubstitutions();
+    SetUpApplication();
     WindowRegistry windows(ProgramFolder(QStringLiteral(KERROWIN_PROGRAM_FOLDER)));
     addProgramWindows(windows);
     auto* main = windows.window<Main>(QStringLiteral("main"));
@@ -119,8 +121,9 @@ int runKerrowin(int argc, char** argv)
 // the call until its window has painted; then the peak memory.
 int runContents(int argc, char** argv)
 {
+    fonts::UseOnlyTheProgramsFonts();
     QApplication app(argc, argv);
-    fonts::InstallSubstitutions();
+    SetUpApplication();
     SetProgramStarter([](const ProgramCommand&) {});
     WindowRegistry windows(ProgramFolder(QStringLiteral(KERROWIN_PROGRAM_FOLDER)));
     addProgramWindows(windows);

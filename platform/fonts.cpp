@@ -7,7 +7,45 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace fonts {
+
+namespace {
+
+// Where Debian's packages put the fonts the substitutions name (the set-up
+// installs them), and the system's defaults for drawing them.
+constexpr char ProgramFontConfiguration[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/arphic-gbsn00lp</dir>
+  <dir>/usr/share/fonts/truetype/arphic-gkai00mp</dir>
+  <dir>/usr/share/fonts/truetype/arphic</dir>
+  <dir>/usr/share/fonts/truetype/wqy</dir>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
+  <match target="pattern"><edit name="hintstyle" mode="append"><const>hintslight</const></edit></match>
+  <match target="pattern"><edit name="lcdfilter" mode="append"><const>lcddefault</const></edit></match>
+</fontconfig>
+)";
+
+} // namespace
+
+void UseOnlyTheProgramsFonts()
+{
+    // The system's configuration is some sixty files, and its fonts well over
+    // a hundred; reading them all and listing them for the first text drawn
+    // took more of the start than anything else. If this one cannot be read,
+    // the system's stays.
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return;
+    const auto* text = reinterpret_cast<const FcChar8*>(ProgramFontConfiguration);
+    if (FcConfigParseAndLoadFromMemory(config, text, FcTrue) && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
 
 void InstallSubstitutions()
 {

@@ -14,6 +14,10 @@ inline const QString LatinFace = QStringLiteral("Kerrowin Latin");
 // The face of the ideographs in the program's texts that Song's font lacks.
 inline const QString MingFace = QStringLiteral("Kerrowin Ming");
 
+// Gives the font configuration only the folders of the fonts below, with the
+// system's rendering defaults. Call once, before the application object.
+void UseOnlyTheProgramsFonts();
+
 // Maps the designed family names onto installed fonts. Call once, after the
 // application object exists and before any window is built.
 void InstallSubstitutions();

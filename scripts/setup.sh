@@ -8,7 +8,7 @@ KERROWIN_BUILD="$KERROWIN_ROOT/build"
 
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
