@@ -26,9 +26,18 @@ song = TTFont(song_path, lazy=True).getBestCmap()
 font = TTFont(source, fontNumber=0)
 available = font.getBestCmap()
 missing = sorted(code for code in used if code >= 0x80 and code not in song and code in available)
+# Where the designs' GBK texts had the byte pair A3 A0 as an indentation, ours
+# keep the private-use character it decodes to; it is drawn as the full-width
+# blank it stood for, not as whatever a font keeps at that code point.
+IDEOGRAPHIC_SPACE = 0x3000
+blanks = sorted(code for code in used if code == 0xE5E5)
 
 # The collection's bitmaps are what small sizes draw; they stay.
-subset_font(font, missing, keep_tables=("EBDT", "EBLC"),
+subset_font(font, missing + [IDEOGRAPHIC_SPACE], keep_tables=("EBDT", "EBLC"),
             drop_tables=("BDF ", "FFTM", "VORG", "vhea", "vmtx"))
+for table in font["cmap"].tables:
+    if table.isUnicode() and IDEOGRAPHIC_SPACE in table.cmap:
+        for code in blanks:
+            table.cmap[code] = table.cmap[IDEOGRAPHIC_SPACE]
 rename_family(font, family)
 font.save(target)

@@ -84,6 +84,25 @@ TEST(Fonts, SongDrawsTheIdeographsItsFontLacksFromTheMingFace)
         EXPECT_EQ(drawnAt(text, i, font).family.toLower(), QStringLiteral("ar pl sungtil gb"));
 }
 
+// Where the designs' GBK text indented with the byte pair A3 A0, ours keeps
+// the private-use character it decodes to; a collection that has a glyph of
+// its own there drew an ideograph before the paragraph. It is a full-width
+// blank, the same glyph as U+3000.
+TEST(Fonts, TheGbkIndentationCharacterIsAFullWidthBlank)
+{
+    const QFont font = fonts::designFont(fonts::Song, 9);
+    const QString indented = QStringLiteral("\uE5E5\uE5E5自然");
+    const Drawn drawn = drawnAt(indented, 0, font);
+    EXPECT_EQ(drawn.family.toLower(), fonts::MingFace.toLower());
+    EXPECT_EQ(drawn.advance, 12);
+    QTextLayout layout(indented, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QGlyphRun run = layout.glyphRuns(0, 1).value(0);
+    EXPECT_EQ(run.glyphIndexes(), run.rawFont().glyphIndexesForString(QStringLiteral("\u3000")));
+}
+
 // The Chinese fonts here drew Latin capitals at 12 pixels malformed: "M" as
 // "H", "W" as "D", "*" as a tiny "^". Latin text has a face of its own, whose
 // glyphs keep the designed half-width advance, and the line keeps the height
