@@ -41,6 +41,15 @@ QString encoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// A file's address made from the bytes of its name, as `localPath` reads it
+// back: QUrl's own encoding turns a noncharacter beyond the first plane
+// (U+4FFFF) into half a surrogate pair, an address of no file.
+QString fileAddress(const QString& path)
+{
+    return QStringLiteral("file://") +
+           QString::fromLatin1(QFile::encodeName(path).toPercentEncoding("/"));
+}
+
 } // namespace
 
 FlashFiles::FlashFiles(const QString& emulatorFolder)
@@ -70,8 +79,7 @@ QUrl FlashFiles::pageUrl(const FlashSettings& settings) const
 {
     QStringList items;
     if (!movie_.isEmpty())
-        items << QStringLiteral("movie=") +
-                     encoded(QUrl::fromLocalFile(movie_).toString(QUrl::FullyEncoded));
+        items << QStringLiteral("movie=") + encoded(fileAddress(movie_));
     const bool scriptAccess =
         settings.AllowScriptAccess.compare(QLatin1String("always"), Qt::CaseInsensitive) == 0;
     items << QStringLiteral("autoplay=") + (settings.Playing ? "on" : "off")

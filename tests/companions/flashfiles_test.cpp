@@ -90,21 +90,31 @@ TEST(FlashFiles, ThePageNamesTheMovieAndTheSettings)
 TEST(FlashFiles, TheMoviePageAddressOpensTheMovieWhateverItsName)
 {
     // Names a user's disk may hold: blanks, CJK, URL delimiters, and the
-    // noncharacters that URL decoding would otherwise turn into U+FFFD.
-    const char16_t* names[] = {
-        u"/home/me/my movie.swf", u"/home/me/动画/电影 #1.swf", u"/home/me/a#b&c%d+e?f.swf",
-        u"/home/me/%41%2F.swf",   u"/home/me/\uFFFF\uFFFE.swf", u"/home/me/\uFDD0\uFDEF 动画.swf",
+    // noncharacters that URL decoding would otherwise turn into U+FFFD. Beyond
+    // the first plane QUrl's own address of such a name names another file
+    // (half a surrogate pair), so only the page's address is asked there.
+    const struct {
+        const char16_t* name;
+        bool qtAddressToo;
+    } names[] = {
+        {u"/home/me/my movie.swf", true},
+        {u"/home/me/动画/电影 #1.swf", true},
+        {u"/home/me/a#b&c%d+e?f.swf", true},
+        {u"/home/me/%41%2F.swf", true},
+        {u"/home/me/\uFFFF\uFFFE.swf", true},
+        {u"/home/me/\uFDD0\uFDEF 动画.swf", true},
+        {u"/home/me/\U0004FFFF\U0010FFFE.swf", false},
     };
     FlashFiles files(QStringLiteral("/opt/Kerrowin/tools/ruffle"));
     const FlashSettings settings{true, false, {}, {}, {}, false, {}, false, false};
-    for (const char16_t* name : names) {
-        const QString movie = QString::fromUtf16(name);
+    for (const auto& name : names) {
+        const QString movie = QString::fromUtf16(name.name);
         SCOPED_TRACE(movie.toStdString());
         files.setMovie(movie);
         const QUrl named(QUrlQuery(files.pageUrl(settings))
                              .queryItemValue(QStringLiteral("movie"), QUrl::FullyDecoded));
         EXPECT_TRUE(files.allows(named)) << named.toString(QUrl::FullyEncoded).toStdString();
-        EXPECT_TRUE(files.allows(QUrl::fromLocalFile(movie)));
+        EXPECT_EQ(files.allows(QUrl::fromLocalFile(movie)), name.qtAddressToo);
         EXPECT_FALSE(files.allows(QUrl::fromLocalFile(movie + QLatin1Char('x'))));
     }
 }
