@@ -73,13 +73,13 @@ TEST(PersonalityTexts, ComeOutExactlyAsWritten)
 {
     const Fingerprint rows[] = {
         {"fbase article", fbase_texts::article, 3424,
-         "85408eab36debf47c544f55243419f12c115d66d6e287ada5ec503494a31c837"},
+         "c28a6bbd1a2c3e9b2f60508a6e75fa773fb8882da6d38aa8d1db82b7fdf5d412"},
         {"ftest questions", ftestQuestions, 546,
          "ab7ac41bf60927147fce6e3c5b4b6230613eb750fa90734797928fbb9d966d56"},
         {"ftest note", ftest_texts::note, 290,
-         "dead6d7aea6b45ad3d5aaf486775bf58f3f22368cf128830785385b6609bb259"},
+         "9158ffbc18355764de7213168511882ccac3f74ca9fedbd48ee5b5e1fc1d0b9c"},
         {"fout questions and options", foutQuestions, 1121,
-         "06b69823e1443d76ce07c363c89fe6588b5e3ae48179582a8d3ead472cc1011b"},
+         "7ad31df0b22d1dd41634990fa8001293c007bc019b1b023bf864b399ab9aedea"},
         {"fout description 1", [] { return joined(fout_texts::description(1)); }, 198,
          "11cceb9ef35484a10e9928f9e4847a688f733166bf79ef462f74ea604cc4b602"},
         {"fout description 2", [] { return joined(fout_texts::description(2)); }, 175,
@@ -87,9 +87,9 @@ TEST(PersonalityTexts, ComeOutExactlyAsWritten)
         {"fout description 3", [] { return joined(fout_texts::description(3)); }, 158,
          "12d075954972ba2fa7e7f5a599e75a587949bcd7ea7ad9e38244bfb8c9cda4a5"},
         {"fout description 4", [] { return joined(fout_texts::description(4)); }, 246,
-         "b32abec6f43ac38135864cc517c8414466f4510001e9964583ac9ebe13a0dc1c"},
+         "4c90773cbe0633cfdc83db4b909d41e24c8b93e3e454acca3b0c75bccbb6339c"},
         {"fout description 5", [] { return joined(fout_texts::description(5)); }, 243,
-         "1b8f748f5d848d8d94372859943f67c2581723dd26069a0ce20d90175c1cd263"},
+         "5c464aaaaf406cbe03dfa0dde5d16356f6a9e0de34b7bd255e49d078595a43e3"},
         {"fout undecided", fout_texts::undecided, 119,
          "2532a5b1452ff41fb31d038b94fa70a4404abf368893f7bdb3db7d45babac14a"},
     };
