@@ -88,7 +88,7 @@ QUrl FlashFiles::pageUrl(const FlashSettings& settings) const
           << QStringLiteral("wmode=") + encoded(emulatorName(settings.WMode))
           << QStringLiteral("menu=") + (settings.Menu ? "true" : "false")
           << QStringLiteral("scriptaccess=") + (scriptAccess ? "true" : "false");
-    QUrl url = QUrl::fromLocalFile(pagePath_);
+    QUrl url(fileAddress(pagePath_), QUrl::StrictMode);
     url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
     return url;
 }

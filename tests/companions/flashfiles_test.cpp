@@ -116,6 +116,9 @@ TEST(FlashFiles, TheMoviePageAddressOpensTheMovieWhateverItsName)
         EXPECT_TRUE(files.allows(named)) << named.toString(QUrl::FullyEncoded).toStdString();
         EXPECT_EQ(files.allows(QUrl::fromLocalFile(movie)), name.qtAddressToo);
         EXPECT_FALSE(files.allows(QUrl::fromLocalFile(movie + QLatin1Char('x'))));
+        // The program's folder may hold the same characters; its page is still its own.
+        const FlashFiles inside(movie);
+        EXPECT_TRUE(inside.isPage(inside.pageUrl(settings)));
     }
 }
 
