@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,8 +60,12 @@ TEST_F(FileOpenDialogTest, GivesTheChosenFilesFullPath)
         ASSERT_NE(files, nullptr);
         title = files->windowTitle();
         nameFilters = files->nameFilters();
+        // As a user does: open the folder, type the name. Selecting the file
+        // through the dialog misses it when its name box already has the focus.
         files->setDirectory(folder.path());
-        files->selectFile(movie);
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QFileInfo(movie).fileName());
         static_cast<QDialog*>(files)->accept();
     });
     dialog.ShowOpen();
