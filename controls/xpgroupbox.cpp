@@ -133,7 +133,6 @@ void xpgroupbox::layOutAndDraw()
     sizeLabelToText(*lbl);
     lbl->Move(twips::fromPixels(kCaptionLeft), 0);
 
-    drawnColour_ = backColor_;
     // The top line runs through the middle of the caption: the caption's
     // height to the nearest whole pixel (halves to even), halved, rounded down.
     const auto captionHeight = static_cast<int>(std::nearbyint(lbl->Height() / twips::PerPixel));
@@ -146,7 +145,7 @@ void xpgroupbox::paintEvent(QPaintEvent*)
     // Drawn at every paint from what the last layout settled: a picture of
     // the whole box kept per window would cost more than drawing it.
     QPainter painter(this);
-    painter.fillRect(rect(), colors::toQColor(drawnColour_));
+    painter.fillRect(rect(), colors::toQColor(backColor_));
     drawPieces(painter, img->Picture(), framePieces(width(), height(), drawnTopLine_));
 }
 

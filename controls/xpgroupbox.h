@@ -57,7 +57,6 @@ private:
 
     QFont font_;
     std::uint32_t backColor_;
-    // What the last layout settled; repaints show that.
-    std::uint32_t drawnColour_ = 0;
+    // Where the last layout put the frame's top line; repaints draw it there.
     int drawnTopLine_ = 0;
 };

@@ -30,14 +30,14 @@ missing = sorted(code for code in used if code >= 0x80 and code not in song and 
 # keep the private-use character it decodes to; it is drawn as the full-width
 # blank it stood for, not as whatever a font keeps at that code point.
 IDEOGRAPHIC_SPACE = 0x3000
-blanks = sorted(code for code in used if code == 0xE5E5)
+GBK_INDENT = 0xE5E5
 
 # The collection's bitmaps are what small sizes draw; they stay.
 subset_font(font, missing + [IDEOGRAPHIC_SPACE], keep_tables=("EBDT", "EBLC"),
             drop_tables=("BDF ", "FFTM", "VORG", "vhea", "vmtx"))
-for table in font["cmap"].tables:
-    if table.isUnicode() and IDEOGRAPHIC_SPACE in table.cmap:
-        for code in blanks:
-            table.cmap[code] = table.cmap[IDEOGRAPHIC_SPACE]
+if GBK_INDENT in used:
+    for table in font["cmap"].tables:
+        if table.isUnicode() and IDEOGRAPHIC_SPACE in table.cmap:
+            table.cmap[GBK_INDENT] = table.cmap[IDEOGRAPHIC_SPACE]
 rename_family(font, family)
 font.save(target)
