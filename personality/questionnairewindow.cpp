@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QPixmap>
+#include <QTimer>
 
 #include "controls/designhost.h"
 #include "controls/propertybag.h"
@@ -13,6 +14,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturepaths.h"
+#include "questionnaires/notice.h"
 #include "shell/messagecalls.h"
 #include "shell/windowregistry.h"
 
@@ -174,7 +176,7 @@ bool QuestionnaireWindow::score()
     if (!answers) {
         // Answer files removed or damaged from outside: a result from what is
         // left would be made up, so the user is told and starts again.
-        notice(questionnaires::Questionnaire::DataLost);
+        questionnaires::showNotice(registry(), questionnaires::Questionnaire::DataLost);
         startAgain();
         return false;
     }
@@ -186,7 +188,18 @@ bool QuestionnaireWindow::score()
 void QuestionnaireWindow::option_Click(int option)
 {
     // Raised before the option marks itself, so only the file changes here.
-    showFinish(questionnaire_.answer(option, shownQuestion()));
+    const questionnaires::Questionnaire::Answer answer =
+        questionnaire_.answer(option, shownQuestion());
+    showFinish(answer == questionnaires::Questionnaire::Answer::KeptLast);
+    if (answer != questionnaires::Questionnaire::Answer::NotKept)
+        return;
+    // An answer that was not stored must not look chosen, or next would pass
+    // the question on it; the option marks itself once this handler returns.
+    QTimer::singleShot(0, this, [this] {
+        for (xpradiobutton* each : options_)
+            each->setValue(false);
+        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+    });
 }
 
 void QuestionnaireWindow::label2_Click()
@@ -212,18 +225,13 @@ void QuestionnaireWindow::go(const questionnaires::Questionnaire::Step& step)
     for (int i = 0; i < static_cast<int>(options_.size()); ++i)
         options_[static_cast<std::size_t>(i)]->setValue(step.chosen == i);
     if (step.notice)
-        notice(*step.notice);
+        questionnaires::showNotice(registry(), *step.notice);
 }
 
 void QuestionnaireWindow::showFinish(bool clickable)
 {
     Label1->setVisible(!clickable);
     label2->setVisible(clickable);
-}
-
-void QuestionnaireWindow::notice(const questionnaires::Notice& notice)
-{
-    messages::showInMsg(registry(), notice.text, {notice.top, notice.left, std::nullopt});
 }
 
 int QuestionnaireWindow::shownQuestion() const

@@ -91,7 +91,6 @@ private:
     void showQuestion(int question);
     void go(const questionnaires::Questionnaire::Step& step);
     void showFinish(bool clickable);
-    void notice(const questionnaires::Notice& notice);
     int shownQuestion() const;
 
     questionnaires::Questionnaire questionnaire_;

@@ -14,6 +14,8 @@ const Notice Questionnaire::FirstQuestion{QStringLiteral("这是第一个题目�
 const Notice Questionnaire::LastQuestion{QStringLiteral("这是最后一个题目，再往后没有啦^o^"), 300,
                                          480};
 const Notice Questionnaire::DataLost{QStringLiteral("部分数据丢失，未载入完整。"), 600, 480};
+const Notice Questionnaire::AnswerNotKept{QStringLiteral("答案未能保存！"), 1360, 480};
+const Notice Questionnaire::ProgressNotKept{QStringLiteral("进度未能保存！"), 1360, 480};
 
 Questionnaire::Questionnaire(ProgramFolder folder, QuestionnaireSetup setup)
     : folder_(std::move(folder)), setup_(std::move(setup))
@@ -34,19 +36,23 @@ void Questionnaire::reset()
 
 int Questionnaire::current(int shown) const
 {
-    return counter().value_or(std::clamp(shown, 1, setup_.questionCount));
+    const int onScreen = std::clamp(shown, 1, setup_.questionCount);
+    if (!counterCurrent_)
+        return onScreen;
+    return counter().value_or(onScreen);
 }
 
-bool Questionnaire::answer(int option, int shown)
+Questionnaire::Answer Questionnaire::answer(int option, int shown)
 {
     const int question = current(shown);
-    // temp/ may have gone since the load; it comes back once, else the
-    // answer is lost and the questionnaire goes on.
-    answers::WithTempFolder(folder_, [&] {
+    // temp/ may have gone since the load; it comes back once.
+    const bool kept = answers::WithTempFolder(folder_, [&] {
         return records::WriteRecord(folder_.answerFile(question),
                                     static_cast<std::int16_t>(setup_.code(question, option)));
     });
-    return question == setup_.questionCount;
+    if (!kept)
+        return Answer::NotKept;
+    return question == setup_.questionCount ? Answer::KeptLast : Answer::Kept;
 }
 
 Questionnaire::Step Questionnaire::next(bool optionChosen, int shown)
@@ -58,7 +64,8 @@ Questionnaire::Step Questionnaire::next(bool optionChosen, int shown)
         return {question, std::nullopt, &setup_.chooseFirst};
     }
     if (question < setup_.questionCount) {
-        writeCounter(question + 1);
+        if (!writeCounter(question + 1))
+            return stay(question, ProgressNotKept);
         return {question + 1, std::nullopt};
     }
     // The last question keeps its stored answer but shows none, so Finish
@@ -74,7 +81,8 @@ Questionnaire::Step Questionnaire::previous(int shown)
         writeCounter(1);
         return {1, std::nullopt, &FirstQuestion};
     }
-    writeCounter(question - 1);
+    if (!writeCounter(question - 1))
+        return stay(question, ProgressNotKept);
     return {question - 1, storedOption(question - 1)};
 }
 
@@ -113,15 +121,27 @@ std::optional<int> Questionnaire::counter() const
     return question;
 }
 
-bool Questionnaire::writeCounter(int question) const
+bool Questionnaire::writeCounter(int question)
 {
-    return records::WriteRecord(folder_.path(setup_.counterFile),
-                                static_cast<std::int16_t>(question));
+    return counterWritten(records::WriteRecord(folder_.path(setup_.counterFile),
+                                               static_cast<std::int16_t>(question)));
 }
 
-void Questionnaire::writeCounterQuoted(int question) const
+void Questionnaire::writeCounterQuoted(int question)
 {
-    records::WriteRecord(folder_.path(setup_.counterFile), QString::number(question));
+    counterWritten(
+        records::WriteRecord(folder_.path(setup_.counterFile), QString::number(question)));
+}
+
+bool Questionnaire::counterWritten(bool written)
+{
+    counterCurrent_ = written;
+    return written;
+}
+
+Questionnaire::Step Questionnaire::stay(int question, const Notice& notice) const
+{
+    return {question, storedOption(question), &notice};
 }
 
 std::optional<int> Questionnaire::storedOption(int question) const

@@ -58,16 +58,22 @@ public:
     void reset();
 
     // The question the counter names. A counter file that is missing or names
-    // no question of ours (changed from outside, or temp/ not writable) gives
-    // way to the question the window shows, so the user can go on from there.
+    // no question of ours (changed from outside) gives way to the question the
+    // window shows, so the user can go on from there; so does a counter whose
+    // last write failed, since it still names an earlier question.
     int current(int shown) const;
 
-    // Stores the option chosen for the current question; true when it was the
-    // last question, which makes Finish available.
-    bool answer(int option, int shown);
-    // On to the next question; refused while no option is chosen.
+    // What became of an option chosen.
+    enum class Answer { Kept, KeptLast, NotKept };
+    // Stores the option chosen for the current question. KeptLast makes
+    // Finish available; NotKept means nothing was stored and the window tells
+    // the user (AnswerNotKept) and takes the choice back.
+    Answer answer(int option, int shown);
+    // On to the next question; refused while no option is chosen, and while
+    // the counter cannot take the new question (ProgressNotKept).
     Step next(bool optionChosen, int shown);
-    // Back to the question before, with its stored answer chosen.
+    // Back to the question before, with its stored answer chosen; refused,
+    // like next, while the counter cannot be written.
     Step previous(int shown);
 
     // After the last answer, where a questionnaire finishes at once: the
@@ -84,16 +90,24 @@ public:
     static const Notice FirstQuestion;
     static const Notice LastQuestion;
     static const Notice DataLost;
+    // A write that failed (a full disk, a read-only file or folder, a folder
+    // in the file's place): the answer, or the step to another question.
+    static const Notice AnswerNotKept;
+    static const Notice ProgressNotKept;
 
 private:
     std::optional<int> counter() const;
-    bool writeCounter(int question) const;
+    bool writeCounter(int question);
     // The form a refused next leaves: the same number, as a quoted field.
-    void writeCounterQuoted(int question) const;
+    void writeCounterQuoted(int question);
+    bool counterWritten(bool written);
+    // A refused step stays where it is, with the stored answer still chosen.
+    Step stay(int question, const Notice& notice) const;
     std::optional<int> storedOption(int question) const;
 
     ProgramFolder folder_;
     QuestionnaireSetup setup_;
+    bool counterCurrent_ = true;
 };
 
 } // namespace questionnaires

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
-#include <QStringList>
 
 #include "shell/programfolder.h"
 
@@ -14,10 +14,18 @@ void DeleteAnswerFiles(const ProgramFolder& folder)
     const QDir temp(folder.path(QStringLiteral("/temp")));
     // One and two characters before ".tem" are the answer files 1 to 99; the
     // counter files (num.tem, out.tem, selcha.tem) have longer names and stay.
+    // Whatever else holds an answer file's name (a pipe, a link, an empty
+    // folder) goes too: left there, it would refuse that answer in every run.
     for (const char* pattern : {"?.tem", "??.tem"}) {
-        const QStringList names = temp.entryList({QString::fromLatin1(pattern)}, QDir::Files);
-        for (const QString& name : names)
-            QFile::remove(temp.filePath(name));
+        const QFileInfoList entries =
+            temp.entryInfoList({QString::fromLatin1(pattern)},
+                               QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isDir() && !entry.isSymLink())
+                temp.rmdir(entry.fileName());
+            else
+                QFile::remove(entry.filePath());
+        }
     }
 }
 

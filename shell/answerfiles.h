@@ -8,8 +8,9 @@ class ProgramFolder;
 // and one question counter file per questionnaire.
 namespace answers {
 
-// Deletes temp/?.tem, then temp/??.tem; the counter files never match.
-// Every failure (no match, no temp/) is ignored.
+// Deletes temp/?.tem, then temp/??.tem; the counter files never match. A
+// folder of such a name goes only when it is empty. Every failure (no match,
+// no temp/) is ignored.
 void DeleteAnswerFiles(const ProgramFolder& folder);
 
 // Runs a step that writes into temp/. When it fails, temp/ is created and the

@@ -1,9 +1,13 @@
 #include "shell/recordfiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -38,9 +42,23 @@ bool replaceInPlace(const QString& path, const QByteArray& line)
     return false;
 }
 
+// Whether this process may not replace the file that is there. access(2)
+// answers for the real user, and for root always yes; the effective rights
+// are those the write itself would meet.
+bool refusesWrites(const QString& path)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 bool writeLine(const QString& path, QByteArray line)
 {
     line += "\r\n";
+    // A read-only file keeps its record; beside it in a writable folder a save
+    // file would replace it all the same.
+    if (refusesWrites(path))
+        return false;
     // The new line goes to a temporary file beside the old one and replaces it
     // only once complete, so a failed write keeps the old state. A direct write
     // would truncate first; it is switched off for that reason. QSaveFile also

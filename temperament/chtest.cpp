@@ -11,6 +11,7 @@
 #include "platform/picturebox.h"
 #include "platform/picturepaths.h"
 #include "platform/vscroll.h"
+#include "questionnaires/notice.h"
 #include "shell/answerfiles.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
@@ -165,6 +166,9 @@ void Chtest::ResetStep()
     showNumber(1);
     VScroll1->setScrollValue(1);
     mark(std::nullopt);
+    // The answers a finished run kept are gone now, so its result must not be
+    // offered any more.
+    showAnswering(true);
 }
 
 void Chtest::row_Click(int row)
@@ -177,8 +181,18 @@ void Chtest::test()
 {
     // No mark rates 0, as the middle row does.
     const int row = markedRow().value_or(2);
-    if (questionnaire_.answer(row, shownNumber()))
+    switch (questionnaire_.answer(row, shownNumber())) {
+    case questionnaires::Questionnaire::Answer::Kept:
+        break;
+    case questionnaires::Questionnaire::Answer::KeptLast:
         finish();
+        break;
+    case questionnaires::Questionnaire::Answer::NotKept:
+        // Unmarked, so next cannot pass the statement on a rating not stored.
+        mark(std::nullopt);
+        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+        break;
+    }
 }
 
 void Chtest::test2()
@@ -187,8 +201,7 @@ void Chtest::test2()
     const questionnaires::Questionnaire::Step step =
         questionnaire_.next(row.has_value(), shownNumber());
     if (step.notice) {
-        messages::showInMsg(registry(), step.notice->text,
-                            {step.notice->top, step.notice->left, std::nullopt});
+        questionnaires::showNotice(registry(), *step.notice);
         showNumber(step.question);
         return;
     }
@@ -202,8 +215,7 @@ void Chtest::test1()
     const questionnaires::Questionnaire::Step step = questionnaire_.previous(shownNumber());
     if (step.notice) {
         // The marks stay as they are.
-        messages::showInMsg(registry(), step.notice->text,
-                            {step.notice->top, step.notice->left, std::nullopt});
+        questionnaires::showNotice(registry(), *step.notice);
     } else {
         mark(step.chosen);
     }

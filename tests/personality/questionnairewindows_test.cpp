@@ -1,4 +1,5 @@
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -433,6 +435,53 @@ TEST_P(Questionnaires, LosingTheCounterMidWayGoesOnFromTheShownQuestion)
     folder.write(q().counter, "99\r\n");
     previous();
     expectAt(5, 0);
+}
+
+// Every way a write fails, on an answer and on the counter: told at once, and
+// the window stays at the question; nothing looks stored that was not.
+TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
+{
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        w()->SmartNetXpButton1_ItemClick(16);
+        goTo(4);
+        if (failure.kind != WriteFailure::FifoInPlace) {
+            const BlockedWrite blocked(failure.kind, folder.path(answerFile(4)), std::nullopt);
+            if (!blocked.unavailable().isEmpty()) {
+                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+                continue;
+            }
+            // The option marks itself after its click; the notice takes it back.
+            const Seen seen = expectModal([this] {
+                choose(1);
+                QCoreApplication::processEvents();
+            });
+            EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
+            EXPECT_FLOAT_EQ(seen.left, 1360);
+            EXPECT_FLOAT_EQ(seen.top, 480);
+            EXPECT_EQ(chosen(), std::nullopt);
+            EXPECT_EQ(number()->Caption(), QStringLiteral("4"));
+        }
+        w()->SmartNetXpButton1_ItemClick(16);
+        goTo(3);
+        choose(1);
+        const BlockedWrite blocked(failure.kind, folder.path(q().counter), record(3));
+        if (!blocked.unavailable().isEmpty())
+            continue;
+        if (failure.kind == WriteFailure::FifoInPlace) {
+            next(); // the counter replaces the FIFO
+            EXPECT_EQ(number()->Caption(), QStringLiteral("4"));
+            continue;
+        }
+        const Seen seen = expectModal([this] { next(); });
+        EXPECT_EQ(seen.text, QStringLiteral("进度未能保存！"));
+        EXPECT_EQ(number()->Caption(), QStringLiteral("3"));
+        EXPECT_EQ(text()->Caption(), q().question(3));
+        // The stored answer shows; the full disk's new file system hides the
+        // one written before it.
+        EXPECT_EQ(chosen(),
+                  failure.kind == WriteFailure::FullDisk ? std::nullopt : std::optional<int>(1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Personality, Questionnaires, ::testing::Values(Introversion, SelfImage),

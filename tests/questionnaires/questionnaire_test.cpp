@@ -1,14 +1,17 @@
 #include "questionnaires/questionnaire.h"
 
+#include <iostream>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/printers.h"
 #include "tests/support/testprogramfolder.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(Stepping, FinishPutsTheCounterBackAndKeepsTheAnswers)
     Questionnaire questionnaire(folder.folder(), FiveOptions);
     questionnaire.load();
     folder.write("/temp/count.tem", "16\r\n");
-    EXPECT_TRUE(questionnaire.answer(2, 16));
+    EXPECT_EQ(questionnaire.answer(2, 16), Questionnaire::Answer::KeptLast);
     questionnaire.finish();
     EXPECT_EQ(counter(), "1\r\n");
     EXPECT_EQ(folder.read("/temp/16.tem"), "3\r\n");
@@ -111,4 +114,84 @@ TEST_F(Stepping, AnAnswerRecreatesAVanishedTempFolder)
     ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
     questionnaire.answer(4, 1);
     EXPECT_EQ(folder.read("/temp/1.tem"), "5\r\n");
+}
+
+// Every write failure a user meets, on the answer file and on the counter: a
+// failed answer is reported, a failed step stays where it is, and no rating
+// ever lands in another question's file.
+TEST_F(Stepping, AnAnswerThatCannotBeWrittenIsReported)
+{
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        Questionnaire questionnaire(folder.folder(), FiveOptions);
+        questionnaire.load();
+        folder.write("/temp/count.tem", "5\r\n");
+        const QString file = folder.path("/temp/5.tem");
+        const bool fifo = failure.kind == WriteFailure::FifoInPlace;
+        {
+            const BlockedWrite blocked(failure.kind, file, std::nullopt);
+            if (!blocked.unavailable().isEmpty()) {
+                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+                continue;
+            }
+            const Questionnaire::Answer answer = questionnaire.answer(1, 5);
+            // A FIFO is replaced by the answer like any old file.
+            EXPECT_EQ(answer, fifo ? Questionnaire::Answer::Kept : Questionnaire::Answer::NotKept);
+            EXPECT_EQ(QFileInfo(file).isFile() && folder.read("/temp/5.tem") == "2\r\n", fifo);
+        }
+        QDir(folder.path("/temp")).removeRecursively();
+        folder.makeFolder("/temp");
+    }
+}
+
+TEST_F(Stepping, AStepWhoseCounterCannotBeWrittenStaysAtItsQuestion)
+{
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        if (failure.kind == WriteFailure::FifoInPlace)
+            continue; // the counter replaces it and the step goes on
+        SCOPED_TRACE(failure.name);
+        Questionnaire questionnaire(folder.folder(), FiveOptions);
+        questionnaire.load();
+        {
+            const BlockedWrite blocked(failure.kind, folder.path("/temp/count.tem"),
+                                       QByteArray("4\r\n"));
+            if (!blocked.unavailable().isEmpty()) {
+                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+                continue;
+            }
+            for (const auto& step : {questionnaire.next(true, 4), questionnaire.previous(4)}) {
+                EXPECT_EQ(step.question, 4);
+                EXPECT_EQ(step.notice, &Questionnaire::ProgressNotKept);
+            }
+            // The question on screen is still the one answered.
+            EXPECT_EQ(questionnaire.current(4), 4);
+        }
+        QDir(folder.path("/temp")).removeRecursively();
+        folder.makeFolder("/temp");
+    }
+}
+
+TEST_F(Stepping, AStaleCounterNeverDecidesWhereAnAnswerGoes)
+{
+    // The reset back at question 1 fails to write the counter, which still
+    // names question 7; the next answer is question 1's all the same.
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        Questionnaire questionnaire(folder.folder(), FiveOptions);
+        questionnaire.load();
+        {
+            const BlockedWrite blocked(failure.kind, folder.path("/temp/count.tem"),
+                                       QByteArray("7\r\n"));
+            if (!blocked.unavailable().isEmpty()) {
+                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+                continue;
+            }
+            questionnaire.reset();
+            EXPECT_EQ(questionnaire.current(1), 1);
+            questionnaire.answer(3, 1);
+            EXPECT_FALSE(folder.exists("/temp/7.tem"));
+        }
+        QDir(folder.path("/temp")).removeRecursively();
+        folder.makeFolder("/temp");
+    }
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -23,6 +26,26 @@ TEST(AnswerFiles, DeleteKeepsTheCounterFiles)
     EXPECT_EQ(QDir(tf.path(QStringLiteral("/temp"))).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("num.tem"), QStringLiteral("out.tem"),
                            QStringLiteral("selcha.tem")}));
+}
+
+TEST(AnswerFiles, DeleteClearsWhateverElseHoldsAnAnswerFilesName)
+{
+    TestProgramFolder tf;
+    tf.makeFolder(QStringLiteral("/temp"));
+    const QString temp = tf.path(QStringLiteral("/temp"));
+    // Left there, each would refuse its statement's answer in every run.
+    tf.makeFolder(QStringLiteral("/temp/30.tem"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(temp + QStringLiteral("/7.tem")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(temp + QStringLiteral("/nowhere"), temp + QStringLiteral("/8.tem")));
+    // A folder that holds something is not ours to empty.
+    tf.makeFolder(QStringLiteral("/temp/12.tem"));
+    tf.write(QStringLiteral("/temp/12.tem/keep"), "x");
+
+    answers::DeleteAnswerFiles(tf.folder());
+
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("12.tem")});
+    EXPECT_EQ(tf.read(QStringLiteral("/temp/12.tem/keep")), QByteArray("x"));
 }
 
 TEST(AnswerFiles, DeleteWithoutTempFolderDoesNothing)

@@ -270,8 +270,9 @@ TEST(RecordFiles, ReadOnlyFileIsNotReplaced)
     tf.write(QStringLiteral("/config/sta.dat"), "old\r\n");
     ASSERT_TRUE(
         QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    if (QFile probe(file); probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        GTEST_SKIP() << "permission bits do not bind here (running as root?)";
+    const PermissionBitsBind bits;
+    if (QFile probe(file); !bits.holds() || probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        GTEST_SKIP() << "permission bits do not bind here";
 
     for (const auto& w : kWriters)
         EXPECT_FALSE(w.write(file)) << w.name;

@@ -1,5 +1,8 @@
 #include "temperament/chtest.h"
 
+#include <functional>
+#include <iostream>
+
 #include <QDir>
 #include <QTest>
 
@@ -23,6 +26,7 @@
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -246,20 +250,32 @@ TEST_F(ChtestWindow, TheLastRatingFinishesAndResultShowsTheScore)
     expectAnswering();
 }
 
-TEST_F(ChtestWindow, AResultAfterAResetTellsOfLostDataInsteadOfMakingOneUp)
+TEST_F(ChtestWindow, AResetOfAFinishedRunStandsAtAFreshStart)
 {
-    goTo(60);
-    rate(0);
-    ASSERT_TRUE(finished());
-    w()->SmartNetXpButton1_ItemClick(16); // a companion: the window stays, the answers go
-    ASSERT_TRUE(finished());
-    const Seen seen = expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
-    EXPECT_EQ(seen.window, "msg");
-    EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
-    EXPECT_FLOAT_EQ(seen.left, 1360);
-    EXPECT_FLOAT_EQ(seen.top, 480);
-    expectAt(1);
-    expectAnswering();
+    // The reset deletes the answers, so the result of the run is gone and
+    // must not be offered any more.
+    const struct {
+        const char* way;
+        std::function<void()> reset;
+    } ways[] = {
+        {"a companion from the menu", [this] { w()->SmartNetXpButton1_ItemClick(16); }},
+        {"back, then the menu again",
+         [this] {
+             QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+             windows().window<Main>("main")->SmartNetXpButton1_ItemClick(11);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        goTo(60);
+        rate(0);
+        ASSERT_TRUE(finished());
+        way.reset();
+        EXPECT_TRUE(w()->isVisible());
+        expectAnswering();
+        expectAt(1);
+        EXPECT_EQ(answerFiles(), 0);
+    }
 }
 
 TEST_F(ChtestWindow, DamagedRatingsBeforeTheResultGiveNoneAndTheTestGoesOn)
@@ -288,17 +304,58 @@ TEST_F(ChtestWindow, ALostOrBlockedTempFolderNeverStopsTheWindow)
     rate(1);
     EXPECT_EQ(answer(1), "1\r\n");
 
-    // A file where the folder should be: nothing can be stored, yet every
-    // step answers and the counter shown stays the guide.
+    // A file where the folder should be: nothing can be stored, and the user
+    // is told so at the statement whose rating was lost.
     ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
     folder.write("/temp", "x");
-    rate(2);
-    next();
-    EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第2题"));
-    previous();
+    const Seen seen = expectModal([this] { rate(2); });
+    EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
+    EXPECT_EQ(marked(), std::nullopt);
+    EXPECT_EQ(expectModal([this] { next(); }).text, QStringLiteral("请确定您已经做出选择！"));
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
     w()->SmartNetXpButton1_ItemClick(16);
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
+}
+
+// Every way a write fails, on a rating and on the counter: told at once, and
+// the window stays at the statement; no rating lands in another's file.
+TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
+{
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        w()->SmartNetXpButton1_ItemClick(16);
+        goTo(4);
+        if (failure.kind != WriteFailure::FifoInPlace) {
+            // The rating of statement 4 cannot be stored.
+            const BlockedWrite blocked(failure.kind, folder.path("/temp/4.tem"), std::nullopt);
+            if (!blocked.unavailable().isEmpty()) {
+                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+                continue;
+            }
+            const Seen seen = expectModal([this] { rate(0); });
+            EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
+            EXPECT_FLOAT_EQ(seen.left, 1360);
+            EXPECT_FLOAT_EQ(seen.top, 480);
+            EXPECT_EQ(marked(), std::nullopt);
+            EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第4题"));
+        }
+        w()->SmartNetXpButton1_ItemClick(16);
+        goTo(3);
+        rate(1);
+        // Statement 3 is rated; the step to 4 cannot be stored.
+        const BlockedWrite blocked(failure.kind, folder.path("/temp/num.tem"), record(3));
+        if (!blocked.unavailable().isEmpty())
+            continue;
+        if (failure.kind == WriteFailure::FifoInPlace) {
+            next(); // the counter replaces the FIFO
+            EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第4题"));
+            continue;
+        }
+        const Seen seen = expectModal([this] { next(); });
+        EXPECT_EQ(seen.text, QStringLiteral("进度未能保存！"));
+        EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第3题"));
+        EXPECT_EQ(marked(), 1);
+    }
 }
 
 TEST_F(ChtestWindow, EveryWayOutStartsAgain)
