@@ -9,6 +9,7 @@
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/iconicstart.h"
 #include "platform/twips.h"
 
 Form::Form(const QString& name, float clientWidth, float clientHeight, BorderStyle border)
@@ -65,6 +66,8 @@ void Form::Show()
     // system may restore it without telling us; shown so, it would come back
     // as an icon or stay one.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible())
+        ClearIconicStart(*this);
     show();
     raise();
     activateWindow();

@@ -73,8 +73,7 @@ BlockedWrite::~BlockedWrite()
 {
     parts_->bits.reset();
     parts_->disk.reset();
-    QFile::setPermissions(parts_->folder,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(parts_->folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo left(parts_->file);
     if (left.isDir() && !left.isSymLink())
         QDir(parts_->file).removeRecursively();

@@ -1,0 +1,274 @@
+// The program on a real X display, as a user meets it there: under a window
+// manager that minimises and restores windows, and started twice on one
+// program folder.
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <xcb/xcb.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "controls/xpcmdbutton.h"
+#include "platform/image.h"
+#include "shell/main.h"
+#include "shell/topicwindow.h"
+#include "tests/support/printers.h"
+#include "tests/support/programwindowsfixture.h"
+
+namespace {
+
+xcb_connection_t* x11()
+{
+    const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x11(), xcb_intern_atom(x11(), 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+// The 32-bit values of a window's property; nothing when it has none.
+std::optional<std::vector<std::uint32_t>> property(xcb_window_t window, const char* name)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x11(), xcb_get_property(x11(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+    std::optional<std::vector<std::uint32_t>> values;
+    if (reply && reply->format == 32) {
+        const auto* begin = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.emplace(begin, begin + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// What the window manager made of a window: ICCCM's WM_STATE, 1 normal, 3 iconic.
+std::optional<std::uint32_t> wmState(const QWidget* window)
+{
+    const auto values = property(xcb_window_t(window->winId()), "WM_STATE");
+    if (!values || values->empty())
+        return std::nullopt;
+    return values->front();
+}
+
+bool onScreen(const QWidget* window)
+{
+    const auto states = property(xcb_window_t(window->winId()), "_NET_WM_STATE");
+    const bool hidden = states && std::find(states->begin(), states->end(),
+                                            atom("_NET_WM_STATE_HIDDEN")) != states->end();
+    // Exposed: Qt has seen the window mapped too, and a minimise it asks for
+    // now goes to the window manager.
+    return wmState(window) == 1u && !hidden && !window->isMinimized() && window->isVisible() &&
+           window->windowHandle()->isExposed();
+}
+
+// What a click on its task-bar entry does: the window manager is asked to
+// bring the window back.
+void restoreFromTaskBar(const QWidget* window)
+{
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2; // from a pager or task bar
+    xcb_send_event(x11(), 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(x11());
+}
+
+class UnderAWindowManager : public ProgramWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(x11(), nullptr) << "needs an X display (QT_QPA_PLATFORM=xcb)";
+        // Without the iconify animation, a restore never meets a window
+        // still on its way to the task bar.
+        ASSERT_TRUE(config_.isValid());
+        QFile rc(config_.filePath(QStringLiteral("rc.xml")));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        rc.write("<?xml version=\"1.0\"?>\n"
+                 "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                 "<theme><animateIconify>no</animateIconify></theme></openbox_config>\n");
+        rc.close();
+        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc.fileName()});
+        ASSERT_TRUE(manager_.waitForStarted()) << "openbox is not installed";
+        // The work area is set once its start-up is over and it manages windows.
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [screen] { return property(screen->root, "_NET_WORKAREA").has_value(); }, 10000));
+    }
+    void TearDown() override
+    {
+        manager_.terminate();
+        manager_.waitForFinished();
+    }
+
+    void minimiseAndRestore(WindowChrome* window)
+    {
+        QTest::mouseClick(window->Immin, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(QTest::qWaitFor([window] { return wmState(window) == 3u; }, 5000));
+        restoreFromTaskBar(window);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return onScreen(window); }, 5000));
+    }
+
+    // Shown and still shown a moment later: a window mapped as an icon
+    // turns iconic only once the window manager has seen it.
+    void expectStaysOnScreen(const QWidget* window)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([window] { return onScreen(window); }, 5000));
+        QTest::qWait(300);
+        EXPECT_TRUE(onScreen(window)) << "WM_STATE " << wmState(window).value_or(0);
+    }
+
+private:
+    QTemporaryDir config_;
+    QProcess manager_;
+};
+
+} // namespace
+
+TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
+{
+    auto* main = window<Main>(QStringLiteral("main"));
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitFor([main] { return onScreen(main); }, 5000));
+
+    // The main window, left for the personality page and back.
+    minimiseAndRestore(main);
+    main->SmartNetXpButton1_ItemClick(0);
+    auto* fbase = window<TopicWindow>(QStringLiteral("fbase"));
+    ASSERT_TRUE(QTest::qWaitFor([fbase] { return onScreen(fbase); }, 5000));
+    QTest::mouseClick(fbase->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    expectStaysOnScreen(main);
+
+    // A topic window, on every later visit.
+    main->SmartNetXpButton1_ItemClick(4);
+    auto* stcha = window<TopicWindow>(QStringLiteral("stcha"));
+    ASSERT_TRUE(QTest::qWaitFor([stcha] { return onScreen(stcha); }, 5000));
+    minimiseAndRestore(stcha);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        QTest::mouseClick(stcha->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+        expectStaysOnScreen(main);
+        main->SmartNetXpButton1_ItemClick(4);
+        expectStaysOnScreen(stcha);
+    }
+}
+
+namespace {
+
+// A copy of the built program folder a user could have: the program, its
+// pictures and data, and an empty config/.
+class InstalledCopy {
+public:
+    InstalledCopy()
+    {
+        const QString built = QStringLiteral(KERROWIN_PROGRAM_FOLDER);
+        QDir().mkpath(path(QStringLiteral("/config")));
+        QFile::copy(QStringLiteral(KERROWIN_EXECUTABLE), path(QStringLiteral("/Kerrowin")));
+        for (const char* name : {"/images", "/data"}) {
+            QDirIterator files(built + QLatin1String(name), QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                const QString target = path(file.mid(built.size()));
+                QDir().mkpath(QFileInfo(target).path());
+                QFile::copy(file, target);
+            }
+        }
+    }
+    QString path(const QString& relative) const { return dir_.path() + relative; }
+    QByteArray read(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void write(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList temp() const { return QDir(path(QStringLiteral("/temp"))).entryList(QDir::Files); }
+
+    void start(QProcess& program) const
+    {
+        program.setWorkingDirectory(dir_.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(path(QStringLiteral("/Kerrowin")), {});
+        ASSERT_TRUE(program.waitForStarted());
+    }
+    // Its preload has run once every questionnaire wrote its counter.
+    bool loaded() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return read(QStringLiteral("/temp/num.tem")) == "1\r\n" &&
+                       read(QStringLiteral("/temp/out.tem")) == "1\r\n" &&
+                       read(QStringLiteral("/temp/selcha.tem")) == "1\r\n";
+            },
+            20000);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST(SecondStart, LeavesTheRunningProgramsAnswersAndEnds)
+{
+    const InstalledCopy copy;
+    QProcess first;
+    copy.start(first);
+    ASSERT_TRUE(copy.loaded());
+    // The temperament test under way at statement 10.
+    for (int n = 1; n < 10; ++n)
+        copy.write(QStringLiteral("/temp/%1.tem").arg(n), "2\r\n");
+    copy.write(QStringLiteral("/temp/num.tem"), "10\r\n");
+    const QStringList before = copy.temp();
+
+    QProcess second;
+    copy.start(second);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(copy.temp(), before);
+    EXPECT_EQ(copy.read(QStringLiteral("/temp/num.tem")), "10\r\n");
+    EXPECT_EQ(copy.read(QStringLiteral("/temp/9.tem")), "2\r\n");
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A program that died leaves its lock behind; the next start takes it
+    // over and starts afresh.
+    first.kill();
+    first.waitForFinished();
+    QProcess third;
+    copy.start(third);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&copy] { return !QFileInfo::exists(copy.path(QStringLiteral("/temp/9.tem"))); }, 20000));
+    EXPECT_TRUE(copy.loaded());
+    EXPECT_EQ(third.state(), QProcess::Running);
+    third.kill();
+    third.waitForFinished();
+}
