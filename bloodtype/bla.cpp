@@ -473,8 +473,6 @@ void Bla::option_Click(int index)
 
 void Bla::characterTopic(int topic)
 {
-    if (topic == 3)
-        messages::placeInMsg(registry(), {480, std::nullopt, std::nullopt});
     const std::optional<double> stored = storedType();
     if (!stored) {
         // The panel is only reached through a type button, which writes the
@@ -517,7 +515,6 @@ void Bla::womensTestPicture(int his)
 void Bla::womensTestCouple(int his)
 {
     const std::optional<double> stored = storedType();
-    messages::placeInMsgmid2(registry(), {600, 1000, std::nullopt});
     if (!stored) {
         messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
                             {480, 1000, std::nullopt});

@@ -46,6 +46,11 @@ constexpr float TitleDrop = 10;
 // The window frame's line round the window with a thin border.
 constexpr std::uint32_t WindowFrame = 0x80000006;
 
+designkit::Place okPlace(const MessageWindow::Design& design)
+{
+    return {design.okLeft, design.okTop, design.okWidth, design.okHeight};
+}
+
 } // namespace
 
 const MessageWindow::Design& MessageWindow::design(const QString& name)
@@ -64,15 +69,19 @@ MessageWindow::MessageWindow(WindowRegistry& registry, const Design& design)
     setCaption(design.caption);
     setPicture(QPixmap(design.background));
 
-    ROButton1 = designkit::pushButton(
-        this, {.name = QStringLiteral("ROButton1"),
-               .place = {design.okLeft, design.okTop, design.okWidth, design.okHeight},
-               .caption = QStringLiteral("确定")});
+    ROButton1 = designkit::pushButton(this, {.name = QStringLiteral("ROButton1"),
+                                             .place = okPlace(design),
+                                             .caption = QStringLiteral("确定")});
     connect(ROButton1, &Control::Click, this, &MessageWindow::ROButton1_Click);
     dragBy(this);
 
     // The window gets its design size once, now, and is never resized.
     PaintTitle();
+}
+
+void MessageWindow::restoreDesignLayout()
+{
+    designkit::place(ROButton1, okPlace(design_));
 }
 
 void MessageWindow::PaintTitle()

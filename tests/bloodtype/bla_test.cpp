@@ -421,13 +421,13 @@ TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)
     EXPECT_EQ(seen.text, "数据丢失！");
     EXPECT_FLOAT_EQ(seen.left, 1360);
 
-    // The failed answer left its places for the next one.
+    // The failed answer's places are not the next one's.
     folder.copyFromBuild("/images/flower.jpg");
     QFile::copy(folder.path("/images/flower.jpg"), folder.path("/data/b11.rar"));
     seen = expectModal([this] { choose("Option9"); });
     EXPECT_EQ(seen.window, "msgpic");
-    EXPECT_FLOAT_EQ(seen.imageTop, 700);
-    EXPECT_FLOAT_EQ(seen.okTop, 3400);
+    EXPECT_FLOAT_EQ(seen.imageTop, 360);
+    EXPECT_FLOAT_EQ(seen.okTop, 3720);
 
     store(" 3 \r\n");
     seen = expectModal([this] { choose("Option18"); });

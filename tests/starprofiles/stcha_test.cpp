@@ -17,6 +17,7 @@
 #include "platform/vscroll.h"
 #include "shell/main.h"
 #include "shell/menutable.h"
+#include "shell/messagecalls.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
@@ -232,6 +233,24 @@ TEST_F(StchaTest, AFlowerClickWithoutASignOnlyPlacesMsgmid2sText)
     EXPECT_EQ(windows().existing(QStringLiteral("msgbig")), nullptr);
     EXPECT_EQ(windows().existing(QStringLiteral("msg")), nullptr);
     EXPECT_EQ(windows().existing(QStringLiteral("msgmid")), nullptr);
+}
+
+// A blood-type answer left open keeps its place while the flowers ready
+// msgmid2 for their texts.
+TEST_F(StchaTest, AFlowerLeavesAnOpenAnswerWhereItStands)
+{
+    messages::showInMsgmid2(windows(), QStringLiteral("    A型人可能会有的缺点："),
+                            {std::nullopt, 1400, std::nullopt}, messages::Showing::Modeless);
+    auto* answer = window<Msgmid2>(QStringLiteral("msgmid2"));
+    stcha()->show();
+    emit flower(0)->Click();
+    // 白羊's topic 20 opens msgbig, beside the answer.
+    ASSERT_EQ(starprofiles::profileWindow(20, QStringLiteral("by")), Window::Msgbig);
+    choose(0);
+    emit flower(20)->Click();
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->msga->Top(), 240.0f);
+    EXPECT_EQ(answer->msga->Height(), 1400.0f);
 }
 
 QString modalText(QWidget* modal)
