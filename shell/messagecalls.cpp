@@ -102,6 +102,7 @@ void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<f
     auto* msgbig = registry.window<Msgbig>(QStringLiteral("msgbig"));
     if (!msgbig)
         return;
+    msgbig->restoreDesignLayout();
     msgbig->La2->setText(text);
     if (height) {
         msgbig->pp2->setHeight(*height);

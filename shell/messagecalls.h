@@ -55,8 +55,8 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
                    Showing showing = Showing::Modal);
 
 // msgbig: La2's Text; when a height is given, pp2's Height, then La2's; the
-// bar laid out for that content; then shown. The scroll position stays where
-// the reader left it in a window that is already open.
+// bar laid out for that content; then shown. The text opens at its top, also
+// in a window that is already open.
 void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
                   Showing showing);
 

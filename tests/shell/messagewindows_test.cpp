@@ -391,11 +391,12 @@ TEST_F(MessageWindows, MsgbigScrollsWhatItsCallerFitted)
     msgbig->VScroll2->setScrollValue(100);
     EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
 
-    // A second text in the open window keeps the reader's place.
+    // A second text in the open window opens at its top.
     messages::showInMsgbig(windows(), "\r\n金牛座", 4500, messages::Showing::Modeless);
     EXPECT_EQ(window<Msgbig>("msgbig"), msgbig);
     EXPECT_EQ(msgbig->La2->Text(), "\r\n金牛座");
-    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
+    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), 0);
+    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 0);
     ok(msgbig);
 
     // The pair grid: its own height, shown modal.
@@ -549,6 +550,9 @@ TEST_F(MessageWindowReuse, AWindowLeftByAnotherCallerShowsTheNextTextAsAFreshOne
         {"blmix 泛论 AB/AB", "msgmid2", true, [&] { cell(1, 7); }},
         {"blmix 泛论 AB/O", "msgmid2", true, [&] { cell(1, 8); }},
         {"stcha msgmid2", "msgmid2", true, [&] { profile(Window::Msgmid2); }},
+        {"blmix 情人 B/A", "msgbig", true, [&] { cell(2, 1); }},
+        {"blmix 夫妻 A/A", "msgbig", true, [&] { cell(3, 0); }},
+        {"stcha msgbig", "msgbig", false, [&] { profile(Window::Msgbig); }},
         {"bla 金钱观 A", "msg", true, [&] { pick("oaa"); }},
         {"bla 个性表现 B", "msg", true,
          [&] {
@@ -583,6 +587,11 @@ TEST_F(MessageWindowReuse, AWindowLeftByAnotherCallerShowsTheNextTextAsAFreshOne
          [&] {
              store("7\r\n");
              pick("Option18");
+         }},
+        {"stcha msgbig, open, read to its end", "msgbig",
+         [&] {
+             profile(Window::Msgbig);
+             window<Msgbig>("msgbig")->VScroll2->setScrollValue(100);
          }},
         {"bla's lost stored type", "msg",
          [&] {

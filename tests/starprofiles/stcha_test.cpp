@@ -360,8 +360,8 @@ TEST_F(StchaTest, DetecLaysMsgbigOutForTheLongTextHeight)
     EXPECT_TRUE(msgbig->La2->Text().startsWith(QStringLiteral("\r\n")));
 }
 
-// An open msgbig takes the next long text where the reader left it, and a
-// modal cell opens over it without closing it.
+// An open msgbig takes the next long text, shown from its top, and a modal
+// cell opens over it without closing it.
 TEST_F(StchaTest, AnOpenMsgbigIsReusedAndOutlivesAModalCell)
 {
     const LongCell first = longCell(0);
@@ -382,8 +382,8 @@ TEST_F(StchaTest, AnOpenMsgbigIsReusedAndOutlivesAModalCell)
     const QString secondText =
         starprofiles::profileText(second.topic, Stcha::signTable()[second.sign].name.toString());
     EXPECT_EQ(msgbig->La2->Text(), secondText);
-    EXPECT_EQ(msgbig->pp2->Top(), scrolledTop);
-    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 100);
+    EXPECT_EQ(msgbig->pp2->Top(), 0.0f);
+    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 0);
 
     bool msgbigOpenMeanwhile = false;
     whenModalShown([&](QWidget* shown) {
