@@ -1,6 +1,5 @@
 #include "shell/messagewindow.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -152,16 +151,34 @@ void MessageWindow::showEvent(QShowEvent* event)
 
 void MessageWindow::placeForOpening()
 {
-    // The calling window is the program window the user is working in.
-    const QWidget* caller = QApplication::activeWindow();
-    if (design_.opening == Opening::CentreOfCaller && caller && caller != this &&
-        caller->isVisible()) {
+    const Form* caller = design_.opening == Opening::CentreOfCaller ? callingWindow() : nullptr;
+    if (caller) {
         const QRect around = caller->frameGeometry();
         Move(twips::fromPixels(around.x() + (around.width() - width()) / 2),
              twips::fromPixels(around.y() + (around.height() - height()) / 2));
         return;
     }
     centerOnScreen();
+}
+
+const Form* MessageWindow::callingWindow() const
+{
+    // The program shows one of its own windows at a time (navigation shows
+    // the next one and hides the last before the user can act), and every
+    // message is asked for by a handler of that window. The active window is
+    // no guide: a message open modeless in front of the caller stays active
+    // where no window manager moves the focus. With none of the program's
+    // windows shown (a caller that hid itself first), or two in passing, the
+    // message keeps to the screen's centre.
+    const Form* caller = nullptr;
+    for (const Form* shown : registry_.shownWindows()) {
+        if (qobject_cast<const MessageWindow*>(shown))
+            continue;
+        if (caller)
+            return nullptr;
+        caller = shown;
+    }
+    return caller;
 }
 
 void MessageWindow::paintEvent(QPaintEvent* event)

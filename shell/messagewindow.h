@@ -63,6 +63,7 @@ protected:
 private:
     void ROButton1_Click();
     void placeForOpening();
+    const Form* callingWindow() const;
 
     WindowRegistry& registry_;
     const Design& design_;

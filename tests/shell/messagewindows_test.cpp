@@ -318,6 +318,43 @@ TEST_F(MessageWindows, OpenCentredOnTheScreenOrOnTheCallingWindow)
     }
 }
 
+// A message open modeless in front of the calling window (the profile's
+// long text, a blood-type weakness list) is not the caller: without a
+// window manager it stays the active window, yet the next message opens on
+// the window whose handler asked for it. A caller that has hidden itself
+// leaves the screen's centre.
+TEST_F(MessageWindows, OpenOnTheCallingWindowNotOnAMessageInFront)
+{
+    Form* caller = windows().window("stcha");
+    caller->Move(750, 900);
+    show(caller);
+    const struct {
+        const char* inFront;
+        const char* name;
+    } cases[] = {
+        {"msgbig", "msgmid2"}, {"msgbig", "msgmid"},  {"msgbig", "msgpic"},
+        {"msgmid2", "msgmid"}, {"msgmid2", "msgpic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.inFront) + " in front of " + c.name);
+        MessageWindow* inFront = message(c.inFront);
+        show(inFront);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(inFront));
+        MessageWindow* w = message(c.name);
+        show(w);
+        EXPECT_LE(
+            (w->frameGeometry().center() - caller->frameGeometry().center()).manhattanLength(), 2);
+        ok(w);
+        ok(inFront);
+    }
+
+    caller->Hide();
+    MessageWindow* w = message("msgmid2");
+    show(w);
+    EXPECT_LE((w->frameGeometry().center() - w->screen()->geometry().center()).manhattanLength(),
+              2);
+}
+
 TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
 {
     // The blood-type answers leave msgmid2 open while the user reads on.
