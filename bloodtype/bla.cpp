@@ -263,6 +263,9 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     // VScroll1_ScrollChange, VScroll2_ScrollChange: no menuhide.
     connect(love.bar, &VScroll::ScrollChange, this, [this] { love.ScrollToValue(); });
     connect(life.bar, &VScroll::ScrollChange, this, [this] { life.ScrollToValue(); });
+    // VScroll2_GotFocus: only the life text's bar closes the panels, and only
+    // as it takes the focus.
+    connect(life.bar, &VScroll::GotFocus, this, &Bla::menuhide);
     // Frame8_MouseMove: only over the tab bar's own background.
     connect(Frame8, &Control::MouseMove, this, [this](int, int, float, float) {
         menuhide();
