@@ -263,6 +263,9 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     // VScroll1_ScrollChange, VScroll2_ScrollChange: no menuhide.
     connect(love.bar, &VScroll::ScrollChange, this, [this] { love.ScrollToValue(); });
     connect(life.bar, &VScroll::ScrollChange, this, [this] { life.ScrollToValue(); });
+    // VScroll2_GotFocus: only the life text's bar closes the panels, and only
+    // as it takes the focus.
+    connect(life.bar, &VScroll::GotFocus, this, &Bla::menuhide);
     // Frame8_MouseMove: only over the tab bar's own background.
     connect(Frame8, &Control::MouseMove, this, [this](int, int, float, float) {
         menuhide();
@@ -473,8 +476,6 @@ void Bla::option_Click(int index)
 
 void Bla::characterTopic(int topic)
 {
-    if (topic == 3)
-        messages::placeInMsg(registry(), {480, std::nullopt, std::nullopt});
     const std::optional<double> stored = storedType();
     if (!stored) {
         // The panel is only reached through a type button, which writes the
@@ -517,7 +518,6 @@ void Bla::womensTestPicture(int his)
 void Bla::womensTestCouple(int his)
 {
     const std::optional<double> stored = storedType();
-    messages::placeInMsgmid2(registry(), {600, 1000, std::nullopt});
     if (!stored) {
         messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
                             {480, 1000, std::nullopt});

@@ -68,7 +68,8 @@ VScroll::VScroll(QWidget* parent, const QString& name)
     : Control(parent), share_(StartShare), repeat_(new QTimer(this))
 {
     setObjectName(name);
-    // Clicking the bar gives it the focus, which a window may watch for.
+    // Clicking the bar gives it the focus, which a window may watch for
+    // (GotFocus).
     setFocusPolicy(Qt::ClickFocus);
     connect(repeat_, &QTimer::timeout, this, [this] {
         repeat_->setInterval(RepeatMs);
@@ -254,6 +255,12 @@ void VScroll::hideEvent(QHideEvent* event)
     pressed_ = Region::None;
     repeat_->stop();
     Control::hideEvent(event);
+}
+
+void VScroll::focusInEvent(QFocusEvent* event)
+{
+    Control::focusInEvent(event);
+    emit GotFocus();
 }
 
 void VScroll::wheelEvent(QWheelEvent* event)

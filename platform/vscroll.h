@@ -40,6 +40,8 @@ public:
 
 signals:
     void ScrollChange();
+    // The bar took the focus, from a click on it.
+    void GotFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     enum class Region { None, UpArrow, DownArrow, PageUp, PageDown, Thumb };

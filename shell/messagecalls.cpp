@@ -27,24 +27,19 @@ void show(Form& window, Showing showing)
 
 } // namespace
 
-void placeInMsg(WindowRegistry& registry, const MsgPlace& place)
+void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
     auto* msg = registry.window<Msg>(QStringLiteral("msg"));
     if (!msg)
         return;
+    msg->restoreDesignLayout();
     if (place.top)
         msg->Label1->setTop(*place.top);
     if (place.left)
         msg->Label1->setLeft(*place.left);
     if (place.width)
         msg->Label1->setWidth(*place.width);
-}
-
-void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
-{
-    placeInMsg(registry, place);
-    if (auto* msg = registry.window<Msg>(QStringLiteral("msg")))
-        msg->Label1->setCaption(text);
+    msg->Label1->setCaption(text);
 }
 
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
@@ -56,8 +51,10 @@ void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& pl
 
 void fillMsgmid(WindowRegistry& registry, const QString& text)
 {
-    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid")))
+    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid"))) {
+        msgmid->restoreDesignLayout();
         msgmid->msga->setCaption(text);
+    }
 }
 
 void showMsgmid(WindowRegistry& registry)
@@ -72,24 +69,14 @@ void showInMsgmid(WindowRegistry& registry, const QString& text)
     showMsgmid(registry);
 }
 
-void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place)
-{
-    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
-    if (!msgmid2)
-        return;
-    if (place.top)
-        msgmid2->msga->setTop(*place.top);
-    if (place.height)
-        msgmid2->msga->setHeight(*place.height);
-    if (place.okTop)
-        msgmid2->ROButton1->setTop(*place.okTop);
-}
-
 void placeMsgmid2Text(WindowRegistry& registry, float top)
 {
-    placeInMsgmid2(registry, {top, std::nullopt, std::nullopt});
-    if (auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2")))
-        msgmid2->msga->setBackStyle(Label::BackStyle::Transparent);
+    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
+    // An answer the user is reading keeps its place until new content comes.
+    if (!msgmid2 || msgmid2->isVisible())
+        return;
+    msgmid2->msga->setTop(top);
+    msgmid2->msga->setBackStyle(Label::BackStyle::Transparent);
 }
 
 void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,
@@ -98,7 +85,11 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
     auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
     if (!msgmid2)
         return;
-    placeInMsgmid2(registry, {place.top, place.height, std::nullopt});
+    msgmid2->restoreDesignLayout();
+    if (place.top)
+        msgmid2->msga->setTop(*place.top);
+    if (place.height)
+        msgmid2->msga->setHeight(*place.height);
     msgmid2->msga->setCaption(text);
     if (place.okTop)
         msgmid2->ROButton1->setTop(*place.okTop);
@@ -111,6 +102,7 @@ void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<f
     auto* msgbig = registry.window<Msgbig>(QStringLiteral("msgbig"));
     if (!msgbig)
         return;
+    msgbig->restoreDesignLayout();
     msgbig->La2->setText(text);
     if (height) {
         msgbig->pp2->setHeight(*height);
@@ -125,6 +117,7 @@ bool showInMsgpic(WindowRegistry& registry, const QString& picturePath, const Ms
     auto* msgpic = registry.window<Msgpic>(QStringLiteral("msgpic"));
     if (!msgpic)
         return false;
+    msgpic->restoreDesignLayout();
     if (place.okTop)
         msgpic->ROButton1->setTop(*place.okTop);
     if (place.imageTop)

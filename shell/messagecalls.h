@@ -7,9 +7,12 @@
 class WindowRegistry;
 
 // How the windows fill and show a message window: the designed property
-// writes in their order, then the showing. A window that is already open
-// modeless and is asked for a modal showing takes the new content and becomes
-// modal (Form::showModal), so no caller's text is lost.
+// writes in their order, then the showing. Each call that brings content first
+// puts the window's layout back to its design, so the content stands as in a
+// window made for it, whatever an earlier caller left there, shown or not. A
+// window that is already open modeless and is asked for a modal showing takes
+// the new content and becomes modal (Form::showModal), so no caller's text is
+// lost.
 namespace messages {
 
 enum class Showing { Modal, Modeless };
@@ -23,9 +26,6 @@ struct MsgPlace {
 
 // msg: Label1's Top, Left, Width, then its Caption; always modal.
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place = {});
-// Only the places of showInMsg, for callers that place msg before they know
-// whether they will show it; what they set stays for the next caller.
-void placeInMsg(WindowRegistry& registry, const MsgPlace& place);
 // The places and the caption of showInMsg, without showing the window.
 void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
 
@@ -45,11 +45,9 @@ struct Msgmid2Place {
     std::optional<float> okTop;
 };
 
-// Only the places of showInMsgmid2 (msga's Top and Height, OK's Top).
-void placeInMsgmid2(WindowRegistry& registry, const Msgmid2Place& place);
 // msgmid2's msga at the Top given, on a transparent background, for a text
 // that comes later; the window is made hidden if it does not exist and is not
-// shown.
+// shown. A window already open is left as it is.
 void placeMsgmid2Text(WindowRegistry& registry, float top);
 
 // msgmid2: msga's Top and Height, its Caption, OK's Top, then shown.
@@ -57,8 +55,8 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
                    Showing showing = Showing::Modal);
 
 // msgbig: La2's Text; when a height is given, pp2's Height, then La2's; the
-// bar laid out for that content; then shown. The scroll position stays where
-// the reader left it in a window that is already open.
+// bar laid out for that content; then shown. The text opens at its top, also
+// in a window that is already open.
 void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
                   Showing showing);
 
@@ -69,8 +67,7 @@ struct MsgpicPlace {
 };
 
 // msgpic: the places, then the picture file into Image1, then shown modal.
-// A picture that cannot be loaded shows nothing and gives false; the places
-// stay set for the next caller.
+// A picture that cannot be loaded shows nothing and gives false.
 bool showInMsgpic(WindowRegistry& registry, const QString& picturePath, const MsgpicPlace& place);
 
 } // namespace messages

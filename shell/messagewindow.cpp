@@ -1,6 +1,5 @@
 #include "shell/messagewindow.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -46,6 +45,11 @@ constexpr float TitleDrop = 10;
 // The window frame's line round the window with a thin border.
 constexpr std::uint32_t WindowFrame = 0x80000006;
 
+designkit::Place okPlace(const MessageWindow::Design& design)
+{
+    return {design.okLeft, design.okTop, design.okWidth, design.okHeight};
+}
+
 } // namespace
 
 const MessageWindow::Design& MessageWindow::design(const QString& name)
@@ -64,15 +68,19 @@ MessageWindow::MessageWindow(WindowRegistry& registry, const Design& design)
     setCaption(design.caption);
     setPicture(QPixmap(design.background));
 
-    ROButton1 = designkit::pushButton(
-        this, {.name = QStringLiteral("ROButton1"),
-               .place = {design.okLeft, design.okTop, design.okWidth, design.okHeight},
-               .caption = QStringLiteral("确定")});
+    ROButton1 = designkit::pushButton(this, {.name = QStringLiteral("ROButton1"),
+                                             .place = okPlace(design),
+                                             .caption = QStringLiteral("确定")});
     connect(ROButton1, &Control::Click, this, &MessageWindow::ROButton1_Click);
     dragBy(this);
 
     // The window gets its design size once, now, and is never resized.
     PaintTitle();
+}
+
+void MessageWindow::restoreDesignLayout()
+{
+    designkit::place(ROButton1, okPlace(design_));
 }
 
 void MessageWindow::PaintTitle()
@@ -143,16 +151,34 @@ void MessageWindow::showEvent(QShowEvent* event)
 
 void MessageWindow::placeForOpening()
 {
-    // The calling window is the program window the user is working in.
-    const QWidget* caller = QApplication::activeWindow();
-    if (design_.opening == Opening::CentreOfCaller && caller && caller != this &&
-        caller->isVisible()) {
+    const Form* caller = design_.opening == Opening::CentreOfCaller ? callingWindow() : nullptr;
+    if (caller) {
         const QRect around = caller->frameGeometry();
         Move(twips::fromPixels(around.x() + (around.width() - width()) / 2),
              twips::fromPixels(around.y() + (around.height() - height()) / 2));
         return;
     }
     centerOnScreen();
+}
+
+const Form* MessageWindow::callingWindow() const
+{
+    // The program shows one of its own windows at a time (navigation shows
+    // the next one and hides the last before the user can act), and every
+    // message is asked for by a handler of that window. The active window is
+    // no guide: a message open modeless in front of the caller stays active
+    // where no window manager moves the focus. With none of the program's
+    // windows shown (a caller that hid itself first), or two in passing, the
+    // message keeps to the screen's centre.
+    const Form* caller = nullptr;
+    for (const Form* shown : registry_.shownWindows()) {
+        if (qobject_cast<const MessageWindow*>(shown))
+            continue;
+        if (caller)
+            return nullptr;
+        caller = shown;
+    }
+    return caller;
 }
 
 void MessageWindow::paintEvent(QPaintEvent* event)

@@ -42,6 +42,10 @@ public:
     void PaintTitle();
     // A left press moves the window with the pointer; other buttons do nothing.
     void DragWindow(int button);
+    // Every control a caller may move, size or scroll back where the design
+    // has it, so that new content stands as in a window made for it; what the
+    // user chose (where the window was dragged, a shrunken font) stays.
+    virtual void restoreDesignLayout();
 
     ROButton* ROButton1;
 
@@ -59,6 +63,7 @@ protected:
 private:
     void ROButton1_Click();
     void placeForOpening();
+    const Form* callingWindow() const;
 
     WindowRegistry& registry_;
     const Design& design_;

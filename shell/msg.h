@@ -11,5 +11,7 @@ class Msg : public MessageWindow {
 public:
     explicit Msg(WindowRegistry& registry);
 
+    void restoreDesignLayout() override;
+
     Label* Label1;
 };

@@ -15,6 +15,9 @@ class Msgbig : public MessageWindow {
 public:
     explicit Msgbig(WindowRegistry& registry);
 
+    // The viewer's design places, with the text scrolled to its top.
+    void restoreDesignLayout() override;
+
     PictureBox* Picture1;
     PictureBox* pp2;
     TextBox* La2;

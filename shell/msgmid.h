@@ -11,6 +11,8 @@ class Msgmid : public MessageWindow {
 public:
     explicit Msgmid(WindowRegistry& registry);
 
+    void restoreDesignLayout() override;
+
     Label* msga;
     Label* Label1;
 };

@@ -2,6 +2,13 @@
 
 #include "platform/colors.h"
 #include "platform/label.h"
+#include "shell/designkit.h"
+
+namespace {
+
+constexpr designkit::Place TextPlace{75, 240, 3975, 1845};
+
+} // namespace
 
 Msgmid2::Msgmid2(WindowRegistry& registry)
     : MessageWindow(registry, design(QStringLiteral("msgmid2")))
@@ -9,7 +16,7 @@ Msgmid2::Msgmid2(WindowRegistry& registry)
     msga = new Label(this, QStringLiteral("msga"));
     msga->setBackStyle(Label::BackStyle::Transparent);
     msga->setForeColor(colors::WindowText);
-    msga->Move(75, 240, 3975, 1845);
+    designkit::place(msga, TextPlace);
     dragBy(msga);
 
     Label1 = new Label(this, QStringLiteral("Label1"));
@@ -17,4 +24,11 @@ Msgmid2::Msgmid2(WindowRegistry& registry)
     Label1->setBackStyle(Label::BackStyle::Transparent);
     Label1->Move(3360, 50, 720, 180);
     addShrinkFont(Label1, msga);
+}
+
+void Msgmid2::restoreDesignLayout()
+{
+    MessageWindow::restoreDesignLayout();
+    designkit::place(msga, TextPlace);
+    msga->setBackStyle(Label::BackStyle::Transparent);
 }

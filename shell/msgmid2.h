@@ -12,6 +12,8 @@ class Msgmid2 : public MessageWindow {
 public:
     explicit Msgmid2(WindowRegistry& registry);
 
+    void restoreDesignLayout() override;
+
     Label* msga;
     Label* Label1;
 };

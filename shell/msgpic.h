@@ -11,5 +11,7 @@ class Msgpic : public MessageWindow {
 public:
     explicit Msgpic(WindowRegistry& registry);
 
+    void restoreDesignLayout() override;
+
     Image* Image1;
 };

@@ -36,6 +36,16 @@ Form* WindowRegistry::existing(const QString& name) const
     return found == slots_.end() ? nullptr : found->second.form.data();
 }
 
+std::vector<Form*> WindowRegistry::shownWindows() const
+{
+    std::vector<Form*> shown;
+    for (const auto& [name, slot] : slots_) {
+        if (slot.form && slot.form->isVisible())
+            shown.push_back(slot.form.data());
+    }
+    return shown;
+}
+
 void WindowRegistry::release(const QString& name)
 {
     if (const auto found = slots_.find(name); found != slots_.end())

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,8 @@ public:
     template <class T> T* window(const QString& name) { return dynamic_cast<T*>(window(name)); }
     // The window when it exists, without creating it.
     Form* existing(const QString& name) const;
+    // The windows that exist and are shown, in the order of their names.
+    std::vector<Form*> shownWindows() const;
     // Forgets the window, which is on its way out: the next ask creates it anew
     // from its design, even before the old one's deferred deletion has run.
     void release(const QString& name);

@@ -249,7 +249,9 @@ void Stcha::showCell(int topic, const QString& sign)
         messages::showInMsgmid(registry(), text);
         break;
     case starprofiles::Window::Msgmid2:
-        messages::showInMsgmid2(registry(), text);
+        // A fill starts from the design layout: the answer gives again the
+        // Top the preamble readied.
+        messages::showInMsgmid2(registry(), text, {ProfileTextTop, std::nullopt, std::nullopt});
         break;
     case starprofiles::Window::Msgbig:
         messages::showInMsgbig(registry(), text, std::nullopt, messages::Showing::Modeless);

@@ -294,6 +294,35 @@ TEST_F(BlaWindow, TheTabsShowTheirFramesAndFitTheirBars)
     EXPECT_EQ(shownContent(), bla()->frini);
 }
 
+// The life text's bar closes an open menu panel when it takes the focus, and
+// still scrolls; the love text's bar leaves the panel open.
+TEST_F(BlaWindow, TheLifeTextsBarClosesTheMenuWhenItTakesTheFocus)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bla()));
+    click(bla()->typeButtons[0]);
+    const struct {
+        Control* tab;
+        ScrollPanel& panel;
+        bool closes;
+    } cases[] = {{bla()->xpradiobutton4, bla()->life, true},
+                 {bla()->xpradiobutton2, bla()->love, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel.bar->objectName().toStdString());
+        emit c.tab->Click();
+        ASSERT_TRUE(c.panel.bar->isVisible());
+        // Opened by its button, which takes the focus from the bar.
+        click(bla()->menuButtons[0]);
+        ASSERT_TRUE(bla()->panels[0]->isVisible());
+        const std::int16_t before = c.panel.bar->ScrollValue();
+        QTest::mouseClick(c.panel.bar, Qt::LeftButton, {}, c.panel.bar->downArrow().center());
+        EXPECT_TRUE(c.panel.bar->hasFocus());
+        EXPECT_GT(c.panel.bar->ScrollValue(), before);
+        EXPECT_EQ(bla()->panels[0]->isVisible(), !c.closes);
+        bla()->menuhide();
+    }
+}
+
 TEST_F(BlaWindow, TheTestTabReadsTheStoredTypeAgain)
 {
     open();
@@ -421,13 +450,13 @@ TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)
     EXPECT_EQ(seen.text, "数据丢失！");
     EXPECT_FLOAT_EQ(seen.left, 1360);
 
-    // The failed answer left its places for the next one.
+    // The failed answer's places are not the next one's.
     folder.copyFromBuild("/images/flower.jpg");
     QFile::copy(folder.path("/images/flower.jpg"), folder.path("/data/b11.rar"));
     seen = expectModal([this] { choose("Option9"); });
     EXPECT_EQ(seen.window, "msgpic");
-    EXPECT_FLOAT_EQ(seen.imageTop, 700);
-    EXPECT_FLOAT_EQ(seen.okTop, 3400);
+    EXPECT_FLOAT_EQ(seen.imageTop, 360);
+    EXPECT_FLOAT_EQ(seen.okTop, 3720);
 
     store(" 3 \r\n");
     seen = expectModal([this] { choose("Option18"); });

@@ -1,6 +1,9 @@
 #include "shell/messagewindow.h"
 
+#include <functional>
+
 #include <QApplication>
+#include <QFile>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -10,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "bloodtype/bla.h"
+#include "bloodtype/blmix.h"
 #include "controls/robutton.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -23,6 +29,8 @@
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
+#include "starprofiles/profiletexts.h"
+#include "starprofiles/stcha.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -310,6 +318,43 @@ TEST_F(MessageWindows, OpenCentredOnTheScreenOrOnTheCallingWindow)
     }
 }
 
+// A message open modeless in front of the calling window (the profile's
+// long text, a blood-type weakness list) is not the caller: without a
+// window manager it stays the active window, yet the next message opens on
+// the window whose handler asked for it. A caller that has hidden itself
+// leaves the screen's centre.
+TEST_F(MessageWindows, OpenOnTheCallingWindowNotOnAMessageInFront)
+{
+    Form* caller = windows().window("stcha");
+    caller->Move(750, 900);
+    show(caller);
+    const struct {
+        const char* inFront;
+        const char* name;
+    } cases[] = {
+        {"msgbig", "msgmid2"}, {"msgbig", "msgmid"},  {"msgbig", "msgpic"},
+        {"msgmid2", "msgmid"}, {"msgmid2", "msgpic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.inFront) + " in front of " + c.name);
+        MessageWindow* inFront = message(c.inFront);
+        show(inFront);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(inFront));
+        MessageWindow* w = message(c.name);
+        show(w);
+        EXPECT_LE(
+            (w->frameGeometry().center() - caller->frameGeometry().center()).manhattanLength(), 2);
+        ok(w);
+        ok(inFront);
+    }
+
+    caller->Hide();
+    MessageWindow* w = message("msgmid2");
+    show(w);
+    EXPECT_LE((w->frameGeometry().center() - w->screen()->geometry().center()).manhattanLength(),
+              2);
+}
+
 TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
 {
     // The blood-type answers leave msgmid2 open while the user reads on.
@@ -383,11 +428,12 @@ TEST_F(MessageWindows, MsgbigScrollsWhatItsCallerFitted)
     msgbig->VScroll2->setScrollValue(100);
     EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
 
-    // A second text in the open window keeps the reader's place.
+    // A second text in the open window opens at its top.
     messages::showInMsgbig(windows(), "\r\n金牛座", 4500, messages::Showing::Modeless);
     EXPECT_EQ(window<Msgbig>("msgbig"), msgbig);
     EXPECT_EQ(msgbig->La2->Text(), "\r\n金牛座");
-    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), -1560);
+    EXPECT_FLOAT_EQ(msgbig->pp2->Top(), 0);
+    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 0);
     ok(msgbig);
 
     // The pair grid: its own height, shown modal.
@@ -403,4 +449,248 @@ TEST_F(MessageWindows, MsgbigScrollsWhatItsCallerFitted)
     messages::showInMsgbig(windows(), text, 6000, messages::Showing::Modal);
     EXPECT_EQ(thumb, "49");
     EXPECT_FLOAT_EQ(thumbLeft, 6165);
+}
+
+namespace {
+
+// The windows that call message windows, and how each leaves one behind for
+// the next caller.
+class MessageWindowReuse : public MessageWindows {
+protected:
+    MessageWindowReuse()
+    {
+        // Of question 1's pictures only A's: the B answer fails.
+        folder.copyFromBuild("/images/flower.jpg");
+        QFile::copy(folder.path("/images/flower.jpg"), folder.path("/data/b11.rar"));
+    }
+
+    void store(const QByteArray& type) { folder.write("/config/blopt.dat", type); }
+
+    // The calling window in front, alone, as navigation leaves it.
+    template <class T> T* bringUp(const char* name)
+    {
+        for (const char* other : {"main", "bla", "blmix", "stcha"}) {
+            if (Form* shown = windows().existing(other); shown && shown->isVisible())
+                shown->Hide();
+        }
+        T* w = window<T>(name);
+        show(w);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+
+    // bla's option of that name, chosen.
+    void pick(const char* option)
+    {
+        emit bringUp<Bla>("bla")->option(QString::fromLatin1(option))->Click();
+    }
+
+    // blmix's cell in that section.
+    void cell(int section, int index)
+    {
+        auto* blmix = bringUp<Blmix>("blmix");
+        emit blmix->sectionButtons[std::size_t(section - 1)]->Click();
+        emit blmix->ch[std::size_t(index)]->Click();
+    }
+
+    // The first profile cell that uses the window.
+    void profile(starprofiles::Window kind)
+    {
+        auto* stcha = bringUp<Stcha>("stcha");
+        for (std::size_t s = 0; s < Stcha::signTable().size(); ++s) {
+            for (int k = 0; k < starprofiles::TopicCount; ++k) {
+                if (starprofiles::profileWindow(k, Stcha::signTable()[s].name.toString()) == kind) {
+                    emit stcha->signLabels[s]->Click();
+                    emit stcha->starFlowers[std::size_t(k)]->Click();
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no profile uses that window";
+    }
+
+    // Every message window gone, as OK leaves it.
+    void closeMessages()
+    {
+        for (const char* name : {"msg", "msgmid", "msgmid2", "msgbig", "msgpic"}) {
+            if (auto* w = qobject_cast<MessageWindow*>(windows().existing(name)))
+                emit w->ROButton1->Click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// What the reader sees of a message window: where it stands and, for every
+// control in it, its place, whether it shows, how long its text is, and the
+// bar's value and thumb.
+QStringList layoutOf(const QWidget* w)
+{
+    QStringList seen{QStringLiteral("window %1,%2 %3x%4")
+                         .arg(w->x())
+                         .arg(w->y())
+                         .arg(w->width())
+                         .arg(w->height())};
+    for (const Control* c : w->findChildren<const Control*>()) {
+        QString line = QStringLiteral("%1 %2,%3 %4x%5 %6")
+                           .arg(c->objectName())
+                           .arg(double(c->Left()))
+                           .arg(double(c->Top()))
+                           .arg(double(c->Width()))
+                           .arg(double(c->Height()))
+                           .arg(c->isVisibleTo(w) ? "shown" : "hidden");
+        if (const auto* label = qobject_cast<const Label*>(c))
+            line += QStringLiteral(" text %1").arg(label->Caption().size());
+        if (const auto* box = qobject_cast<const TextBox*>(c))
+            line += QStringLiteral(" text %1").arg(box->Text().size());
+        if (const auto* bar = qobject_cast<const VScroll*>(c))
+            line += QStringLiteral(" value %1 thumb %2")
+                        .arg(bar->ScrollValue())
+                        .arg(bar->ThumbPercent());
+        seen << line;
+    }
+    return seen;
+}
+
+} // namespace
+
+// A message window that takes new content, open or left behind by another
+// caller, shows it as a window made for it would: every caller's text
+// against the same text in a fresh window.
+TEST_F(MessageWindowReuse, AWindowLeftByAnotherCallerShowsTheNextTextAsAFreshOne)
+{
+    using starprofiles::Window;
+    struct Caller {
+        const char* name;
+        const char* window;
+        bool modal;
+        std::function<void()> fill;
+    };
+    const Caller callers[] = {
+        {"bla 生活观 A", "msgmid2", true, [&] { pick("oa"); }},
+        {"bla 缺点 B", "msgmid2", false, [&] { pick("oeb"); }},
+        {"bla 人格发展 B", "msgmid2", true,
+         [&] {
+             store(" 2 \r\n");
+             pick("Option1");
+         }},
+        {"bla 性格特征 AB", "msgmid2", true,
+         [&] {
+             store(" 3 \r\n");
+             pick("Option2");
+         }},
+        {"bla 女性测试 B/A", "msgmid2", true,
+         [&] {
+             store(" 2 \r\n");
+             pick("Option17");
+         }},
+        {"blmix 泛论 AB/AB", "msgmid2", true, [&] { cell(1, 7); }},
+        {"blmix 泛论 AB/O", "msgmid2", true, [&] { cell(1, 8); }},
+        {"stcha msgmid2", "msgmid2", true, [&] { profile(Window::Msgmid2); }},
+        {"blmix 情人 B/A", "msgbig", true, [&] { cell(2, 1); }},
+        {"blmix 夫妻 A/A", "msgbig", true, [&] { cell(3, 0); }},
+        {"stcha msgbig", "msgbig", false, [&] { profile(Window::Msgbig); }},
+        {"bla 金钱观 A", "msg", true, [&] { pick("oaa"); }},
+        {"bla 个性表现 B", "msg", true,
+         [&] {
+             store(" 2 \r\n");
+             pick("Option3");
+         }},
+        {"stcha msg", "msg", true, [&] { profile(Window::Msg); }},
+        {"stcha msgmid", "msgmid", true, [&] { profile(Window::Msgmid); }},
+        {"bla 女性测试 picture A", "msgpic", true, [&] { pick("Option9"); }},
+    };
+
+    struct Leaver {
+        const char* name;
+        const char* window;
+        std::function<void()> leave;
+    };
+    const auto shownModeless = [&](const char* name) { window<MessageWindow>(name)->Show(); };
+    const Leaver leavers[] = {
+        {"bla 缺点 A, open", "msgmid2", [&] { pick("oea"); }},
+        {"stcha's flower without a sign", "msgmid2",
+         [&] {
+             bringUp<Stcha>("stcha")->back();
+             emit window<Stcha>("stcha")->starFlowers[0]->Click();
+         }},
+        {"bla 女性测试 with its stored type lost", "msgmid2",
+         [&] {
+             QFile::remove(folder.path("/config/blopt.dat"));
+             whenModalShown([](QWidget* notice) { ok(static_cast<MessageWindow*>(notice)); });
+             pick("Option20");
+         }},
+        {"bla 女性测试 with 7 stored", "msgmid2",
+         [&] {
+             store("7\r\n");
+             pick("Option18");
+         }},
+        {"stcha msgbig, open, read to its end", "msgbig",
+         [&] {
+             profile(Window::Msgbig);
+             window<Msgbig>("msgbig")->VScroll2->setScrollValue(100);
+         }},
+        {"bla's lost stored type", "msg",
+         [&] {
+             QFile::remove(folder.path("/config/blopt.dat"));
+             bringUp<Bla>("bla")->bloodoption();
+         }},
+        {"bla's lost stored type, open", "msg",
+         [&] {
+             QFile::remove(folder.path("/config/blopt.dat"));
+             bringUp<Bla>("bla")->bloodoption();
+             shownModeless("msg");
+         }},
+        {"bla 个性表现 with 7 stored", "msg",
+         [&] {
+             store("7\r\n");
+             pick("Option3");
+         }},
+        {"a result, open", "msgmid",
+         [&] {
+             messages::fillMsgmid(windows(), "您的气质类型是：多血质");
+             shownModeless("msgmid");
+         }},
+        {"bla 女性测试 picture B, lost", "msgpic",
+         [&] {
+             whenModalShown([](QWidget* notice) { ok(static_cast<MessageWindow*>(notice)); });
+             pick("Option10");
+         }},
+        {"bla 女性测试 picture B, lost, open", "msgpic",
+         [&] {
+             whenModalShown([](QWidget* notice) { ok(static_cast<MessageWindow*>(notice)); });
+             pick("Option10");
+             shownModeless("msgpic");
+         }},
+    };
+
+    const auto layoutFrom = [&](const Caller& caller) {
+        QStringList seen;
+        if (caller.modal) {
+            whenModalShown([&](QWidget* modal) {
+                EXPECT_EQ(modal->objectName(), caller.window);
+                seen = layoutOf(modal);
+                ok(static_cast<MessageWindow*>(modal));
+            });
+            caller.fill();
+        } else {
+            caller.fill();
+            if (const QWidget* w = windows().existing(caller.window))
+                seen = layoutOf(w);
+        }
+        closeMessages();
+        return seen;
+    };
+
+    for (const Caller& caller : callers) {
+        const QStringList fresh = layoutFrom(caller);
+        ASSERT_FALSE(fresh.isEmpty()) << caller.name;
+        for (const Leaver& leaver : leavers) {
+            if (qstrcmp(leaver.window, caller.window) != 0)
+                continue;
+            SCOPED_TRACE(std::string(leaver.name) + ", then " + caller.name);
+            leaver.leave();
+            EXPECT_EQ(layoutFrom(caller), fresh);
+        }
+    }
 }

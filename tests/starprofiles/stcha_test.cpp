@@ -17,6 +17,7 @@
 #include "platform/vscroll.h"
 #include "shell/main.h"
 #include "shell/menutable.h"
+#include "shell/messagecalls.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
@@ -234,6 +235,24 @@ TEST_F(StchaTest, AFlowerClickWithoutASignOnlyPlacesMsgmid2sText)
     EXPECT_EQ(windows().existing(QStringLiteral("msgmid")), nullptr);
 }
 
+// A blood-type answer left open keeps its place while the flowers ready
+// msgmid2 for their texts.
+TEST_F(StchaTest, AFlowerLeavesAnOpenAnswerWhereItStands)
+{
+    messages::showInMsgmid2(windows(), QStringLiteral("    A型人可能会有的缺点："),
+                            {std::nullopt, 1400, std::nullopt}, messages::Showing::Modeless);
+    auto* answer = window<Msgmid2>(QStringLiteral("msgmid2"));
+    stcha()->show();
+    emit flower(0)->Click();
+    // 白羊's topic 20 opens msgbig, beside the answer.
+    ASSERT_EQ(starprofiles::profileWindow(20, QStringLiteral("by")), Window::Msgbig);
+    choose(0);
+    emit flower(20)->Click();
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->msga->Top(), 240.0f);
+    EXPECT_EQ(answer->msga->Height(), 1400.0f);
+}
+
 QString modalText(QWidget* modal)
 {
     if (auto* msg = qobject_cast<Msg*>(modal))
@@ -341,8 +360,8 @@ TEST_F(StchaTest, DetecLaysMsgbigOutForTheLongTextHeight)
     EXPECT_TRUE(msgbig->La2->Text().startsWith(QStringLiteral("\r\n")));
 }
 
-// An open msgbig takes the next long text where the reader left it, and a
-// modal cell opens over it without closing it.
+// An open msgbig takes the next long text, shown from its top, and a modal
+// cell opens over it without closing it.
 TEST_F(StchaTest, AnOpenMsgbigIsReusedAndOutlivesAModalCell)
 {
     const LongCell first = longCell(0);
@@ -363,8 +382,8 @@ TEST_F(StchaTest, AnOpenMsgbigIsReusedAndOutlivesAModalCell)
     const QString secondText =
         starprofiles::profileText(second.topic, Stcha::signTable()[second.sign].name.toString());
     EXPECT_EQ(msgbig->La2->Text(), secondText);
-    EXPECT_EQ(msgbig->pp2->Top(), scrolledTop);
-    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 100);
+    EXPECT_EQ(msgbig->pp2->Top(), 0.0f);
+    EXPECT_EQ(msgbig->VScroll2->ScrollValue(), 0);
 
     bool msgbigOpenMeanwhile = false;
     whenModalShown([&](QWidget* shown) {
