@@ -24,12 +24,17 @@
 #include "controls/robutton.h"
 #include "controls/xpcmdbutton.h"
 #include "controls/xpradiobutton.h"
+#include "controls/xpgroupbox.h"
+#include "bloodtype/bla_texts.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/optionbutton.h"
+#include "platform/timer.h"
 #include "platform/smartnetxpbutton.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
 #include "shell/messagewindow.h"
+#include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -39,11 +44,59 @@ constexpr QSize BigWindow(534, 360);
 // An event loop that has not come round for this long no longer answers.
 constexpr std::chrono::seconds AnswerLimit(30);
 constexpr int RecentEvents = 40;
+// The share of events, in percent, that answer a questionnaire on top.
+constexpr int Answering = 90;
+
+// What the monkey answers in each questionnaire, and what shows its progress.
+struct QuestionnaireControls {
+    const char* window;
+    const char* number;  // the label of the question number
+    const char* counter; // its counter file
+    std::vector<const char*> answers;
+    struct Step {
+        const char* name;
+        double weight;
+        bool finishes = false;
+    };
+    // Next, previous, and what finishes or shows the result.
+    std::vector<Step> steps;
+};
+const QuestionnaireControls Questionnaires[] = {
+    {"chtest",
+     "lnum",
+     "/temp/num.tem",
+     {"Im1", "Im2", "Im3", "Im4", "Im5", "L2", "L1", "L0", "L1de", "label2"},
+     {{"Lnext", 8}, {"Llast", 0.5}, {"resta", 8, true}, {"cong", 1}}},
+    {"ftest",
+     "lnum",
+     "/temp/out.tem",
+     {"xpradiobutton1", "xpradiobutton2", "xpradiobutton3"},
+     {{"Lnext", 3}, {"Llast", 0.2}, {"label2", 3, true}}},
+    {"fout",
+     "lnumn",
+     "/temp/selcha.tem",
+     {"x1", "x2", "x3", "x4", "x5"},
+     {{"Lnext", 5}, {"Llast", 0.3}, {"label2", 5, true}}},
+};
+
+// The question a counter file names, in either of its written forms.
+std::optional<int> counterValue(const QString& path)
+{
+    const std::optional<QString> text = records::ReadFirstFieldText(path);
+    bool ok = false;
+    const int value = text ? text->toInt(&ok) : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
 
 // How much more often a control is picked than a plain widget: the menu
-// entries most, then what a user clicks in a window's content.
-int weightOf(const QWidget* widget)
+// entries most, then what a user clicks in a window's content. The ways out
+// of the program come seldom, so a run stays long enough to finish a
+// questionnaire.
+double weightOf(const QWidget* widget)
 {
+    const QString name = widget->objectName();
+    if (name == QLatin1String("xpcmdbutton2") || name == QLatin1String("Imclose"))
+        return 0.2;
     if (qobject_cast<const SmartNetXpButton*>(widget))
         return 6;
     if (qobject_cast<const ROButton*>(widget) || qobject_cast<const xpcmdbutton*>(widget) ||
@@ -212,7 +265,7 @@ QWidget* Monkey::topWindow()
 QWidget* Monkey::target(QWidget* window)
 {
     QList<QWidget*> widgets;
-    QList<int> weights;
+    QList<double> weights;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isVisible() && !widget->rect().isEmpty()) {
             widgets << widget;
@@ -231,12 +284,71 @@ QPoint Monkey::pointIn(QWidget* widget)
                   random(0, std::max(0, widget->height() - 1)));
 }
 
+bool Monkey::answerQuestionnaire(QWidget* window)
+{
+    const auto controls =
+        std::find_if(std::begin(Questionnaires), std::end(Questionnaires), [window](const auto& q) {
+            return window->objectName() == QLatin1String(q.window);
+        });
+    if (controls == std::end(Questionnaires))
+        return false;
+    std::vector<QWidget*> widgets;
+    std::vector<double> weights;
+    std::vector<bool> finishing;
+    const auto add = [&](const char* name, double weight, bool finishes) {
+        auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (widget && widget->isVisible()) {
+            widgets.push_back(widget);
+            weights.push_back(weight);
+            finishing.push_back(finishes);
+        }
+    };
+    // As a user does, mostly an answer and then a step on, in turn.
+    const bool answering = answeredLast_ == (random(0, 9) == 0);
+    if (answering) {
+        for (const char* answer : controls->answers)
+            add(answer, 1, false);
+    } else {
+        for (const auto& step : controls->steps)
+            add(step.name, step.weight, step.finishes);
+    }
+    if (widgets.empty())
+        return false;
+    answeredLast_ = answering;
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    const std::size_t picked = pick(random_);
+    QWidget* widget = widgets[picked];
+    const QString name = widget->objectName();
+    if (finishing[picked])
+        ++result_.finishes;
+    const QPoint point = widget->mapTo(window, QPoint(widget->width() / 2, widget->height() / 2));
+    const QPoint global = window->mapToGlobal(point);
+    QWindow* handle = window->windowHandle();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            handle,
+            new QMouseEvent(type, point, point, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? held_ | Qt::LeftButton : held_,
+                            Qt::NoModifier));
+    result_.windows.insert(window->objectName());
+    const auto* number = window->findChild<Label*>(QString::fromLatin1(controls->number));
+    recent_ << QString::number(result_.events) + QLatin1Char(' ') + window->objectName() +
+                   QStringLiteral(" answer ") + name + QLatin1Char(' ') +
+                   (number ? number->Caption() : QString());
+    return true;
+}
+
 void Monkey::sendEvent()
 {
     QWidget* window = topWindow();
     QWindow* handle = window ? window->windowHandle() : nullptr;
     if (!handle) {
         recent_ << QStringLiteral("(no window to send to)");
+        return;
+    }
+    if (held_ == Qt::NoButton && random(0, 99) < Answering && answerQuestionnaire(window)) {
+        while (recent_.size() > RecentEvents)
+            recent_.removeFirst();
         return;
     }
     QPoint point;
@@ -351,9 +463,61 @@ QString Monkey::check()
     const QStringList files = invalidStateFiles(folder_);
     if (!files.isEmpty())
         return files.join(QStringLiteral("; "));
+    // A message on top may stand before its step has set the label.
+    if (!QApplication::activeModalWidget()) {
+        if (const QString problem = disagreement(); !problem.isEmpty())
+            return problem;
+    }
     // No window left: the program has ended, as the last window's closing ends it.
     if (!anyShown)
         ending_ = true;
+    return {};
+}
+
+QString Monkey::disagreement() const
+{
+    if (!windows_)
+        return {};
+    for (const QuestionnaireControls& q : Questionnaires) {
+        // A window on its way out of the program keeps its last question.
+        const Form* window = windows_->existing(QString::fromLatin1(q.window));
+        const auto* number =
+            window ? window->findChild<Label*>(QString::fromLatin1(q.number)) : nullptr;
+        if (!number || !window->isVisible() || ending_)
+            continue;
+        // "第12题" in the temperament test, "12" in the others.
+        static const QRegularExpression digits(QStringLiteral("\\d+"));
+        const QString shown = digits.match(number->Caption()).captured();
+        const std::optional<int> stored =
+            counterValue(folder_.path(QString::fromLatin1(q.counter)));
+        if (!stored || QString::number(*stored) != shown)
+            return QStringLiteral("%1 shows question %2, its counter holds %3")
+                .arg(QLatin1String(q.window), shown,
+                     stored ? QString::number(*stored) : QStringLiteral("nothing"));
+    }
+    // The temperament test offers its result only while all its answers are there.
+    const Form* chtest = windows_->existing(QStringLiteral("chtest"));
+    const QWidget* result = chtest ? chtest->findChild<QWidget*>(QStringLiteral("resta")) : nullptr;
+    if (result && chtest->isVisible() && result->isVisibleTo(chtest) && !ending_) {
+        QStringList missing;
+        for (int n = 1; n <= 60; ++n) {
+            if (!records::ReadFirstFieldInt16(folder_.answerFile(n)))
+                missing << QString::number(n);
+        }
+        if (!missing.isEmpty())
+            return QStringLiteral("chtest offers its result without the answers to %1")
+                .arg(missing.join(QLatin1Char(' ')));
+    }
+    // The blood-type panel names the type the file stores.
+    const Form* bla = windows_->existing(QStringLiteral("bla"));
+    const auto* panel = bla ? bla->findChild<xpgroupbox*>(QStringLiteral("xpgroupbox1")) : nullptr;
+    if (panel && bla->isVisible() && panel->isVisibleTo(bla)) {
+        const std::optional<std::int16_t> type =
+            records::ReadFirstFieldInt16(folder_.path(QStringLiteral("/config/blopt.dat")));
+        if (!type || panel->Caption() != bla_texts::typeName(*type))
+            return QStringLiteral("bla's panel shows %1, blopt.dat holds %2")
+                .arg(panel->Caption(), type ? QString::number(*type) : QStringLiteral("nothing"));
+    }
     return {};
 }
 
@@ -402,6 +566,10 @@ Monkey::Result Monkey::run(int events, std::chrono::seconds deadline)
             startProgram();
             return;
         }
+        // Nobody acts before the preload, 100 ms after the start: its loads
+        // clear the questionnaires' answers, which no user could have given yet.
+        if (windows_->window<Main>(QStringLiteral("main"))->Ttry->Enabled())
+            return;
         sendEvent();
         ++result_.events;
     });

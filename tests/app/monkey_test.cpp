@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/monkey.h"
+#include "tests/support/printers.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {
@@ -46,11 +47,13 @@ TEST(Monkey, RandomUseKeepsTheProgramWhole)
     const Monkey::Result result = monkey.run(events, std::chrono::seconds(events / 10 + 120));
     EXPECT_EQ(result.failure, QString()) << "seed " << seed;
     EXPECT_EQ(result.events, events);
+    // The questionnaires' last questions, results and finished states are met too.
+    EXPECT_GT(result.finishes, 0);
     QStringList windows(result.windows.begin(), result.windows.end());
     windows.sort();
     std::printf("monkey: %d events, seed %u, %d program starts, %zu programs started from it, "
-                "windows: %s\n",
-                result.events, seed, result.starts, result.started.size(),
+                "%d finished questionnaires, windows: %s\n",
+                result.events, seed, result.starts, result.started.size(), result.finishes,
                 qPrintable(windows.join(QLatin1Char(' '))));
 }
 
