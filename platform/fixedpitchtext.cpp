@@ -175,12 +175,22 @@ void wrapParagraph(QStringView paragraph, const QFontMetricsF& metrics, int widt
                 fit = i + 1;
             i = fit;
         } else if (closesAPhrase(paragraph[i])) {
-            // The character before goes down with the punctuation, unless it
-            // is a blank or all the line holds.
+            // What stands before goes down with the punctuation, unless it is
+            // a blank or all the line holds: one character, or a whole Latin
+            // word or number with its sign, so that "10；" never reads as a
+            // score of 1. A word already broken for being longer than a line
+            // gives only its last character.
             qsizetype carried = i - 1;
             if (carried > start && paragraph[carried].isLowSurrogate() &&
-                paragraph[carried - 1].isHighSurrogate())
+                paragraph[carried - 1].isHighSurrogate()) {
                 --carried;
+            } else if (!breaksFreely(paragraph[carried])) {
+                qsizetype word = carried;
+                while (word > start && !breaksFreely(paragraph[word - 1]))
+                    --word;
+                if (word > start || start == 0 || breaksFreely(paragraph[start - 1]))
+                    carried = word;
+            }
             if (carried > start && !isBlank(paragraph[i - 1])) {
                 out << paragraph.mid(start, carried - start).toString();
                 start = carried;

@@ -11,8 +11,10 @@ class QPainter;
 // Multi-line text at a fixed line pitch equal to the font's pixel size, as the
 // designed font had: the designs' fixed content heights were made for it.
 // Lines break at CR LF (or a lone LF or CR) and wrap at the width: Chinese text
-// anywhere, Latin words at blanks where they fit on a line at all. The text is
-// laid out whenever a setting changes, so painting only draws.
+// anywhere, Latin words and numbers at blanks where they fit on a line at all.
+// Closing punctuation never opens a line: it takes the character before it, or
+// the whole Latin word or number before it, down with it. The text is laid out
+// whenever a setting changes, so painting only draws.
 class FixedPitchText {
 public:
     enum class Align { Left, Right, Center };

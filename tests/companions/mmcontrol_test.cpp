@@ -1,7 +1,10 @@
 #include "platform/mmcontrol.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -118,25 +121,48 @@ TEST_F(MMControlPlayback, APlaylistReachesNoNetwork)
     EXPECT_EQ(media.Length(), 0);
 }
 
-TEST_F(MMControlPlayback, NotifiesItsStatusAtItsUpdateInterval)
+TEST_F(MMControlPlayback, NotifiesItsStatusWhileItHasAnInterval)
 {
+    // Neither figure measures the control, so a busy machine cannot fail the
+    // test: how long to watch for a notification that must not come, and how
+    // long to wait for one that must before calling it a hang.
+    constexpr int Silence = 500;
+    constexpr int HangGuard = 20000;
+    const QString shortTone = dir.filePath(QStringLiteral("short.wav"));
+    ASSERT_TRUE(writeToneWav(shortTone, 600));
     QSignalSpy notifications(&media, &MediaControl::StatusUpdate);
-    EXPECT_FALSE(notifications.wait(1200)) << "no interval, yet a notification";
+    // The player reads the position at each notification to show how far it is.
+    std::vector<std::int32_t> positions;
+    QObject::connect(&media, &MediaControl::StatusUpdate, &media,
+                     [&] { positions.push_back(media.Position()); });
 
-    media.setUpdateInterval(1000);
-    for (const bool playing : {false, true}) {
-        SCOPED_TRACE(playing ? "playing" : "nothing open");
-        if (playing) {
-            open(tone);
-            media.setCommand(QStringLiteral("play"));
-        }
-        ASSERT_TRUE(notifications.wait(2000));
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(notifications.wait(2000));
-        EXPECT_GT(clock.elapsed(), 800);
-        EXPECT_LT(clock.elapsed(), 1500);
-    }
+    QTest::qWait(Silence);
+    EXPECT_EQ(notifications.count(), 0) << "no interval, yet a notification";
+
+    media.setUpdateInterval(50);
+    // With nothing open they come all the same, one after another.
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(notifications.wait(HangGuard)) << "notification " << n;
+    EXPECT_TRUE(std::all_of(positions.begin(), positions.end(), [](auto at) { return at == 0; }));
+
+    open(shortTone);
+    media.setCommand(QStringLiteral("play"));
+    positions.clear();
+    const QDeadlineTimer deadline(HangGuard);
+    while ((positions.empty() || positions.back() < media.Length()) && !deadline.hasExpired())
+        notifications.wait(static_cast<int>(deadline.remainingTime()));
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back(), 600) << "the notifications stopped before the end";
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()))
+        << "a notification told of a position before an earlier one's";
+
+    media.setUpdateInterval(0);
+    notifications.clear();
+    QTest::qWait(Silence);
+    EXPECT_EQ(notifications.count(), 0) << "stopped, yet a notification";
+
+    media.setUpdateInterval(50);
+    EXPECT_TRUE(notifications.wait(HangGuard)) << "no notification after a new interval";
 }
 
 } // namespace

@@ -68,12 +68,23 @@ QStringList referenceLines(const QString& text, const QFont& font, int width)
                     fit = 1;
                 line += unit.left(fit);
                 i += fit;
-            } else if (closers.contains(unit[0]) && line.size() >= 2 && !isBlank(line.back())) {
-                const QString carried = line.right(1);
-                line.chop(1);
-                out << line;
-                line = carried;
-                continue;
+            } else if (closers.contains(unit[0]) && !line.isEmpty() && !isBlank(line.back())) {
+                // The Latin word or number the line ends in goes down whole,
+                // unless it began on an earlier line; else one character.
+                qsizetype word = line.size();
+                while (word > 0 && !breaksFreely(line[word - 1]))
+                    --word;
+                const qsizetype lineStart = i - line.size();
+                const bool whole = word < line.size() && (word > 0 || lineStart == 0 ||
+                                                          breaksFreely(paragraph[lineStart - 1]));
+                const qsizetype kept = whole ? word : line.size() - 1;
+                if (kept > 0) {
+                    const QString carried = line.mid(kept);
+                    line.truncate(kept);
+                    out << line;
+                    line = carried;
+                    continue;
+                }
             }
             out << line;
             line.clear();
@@ -186,6 +197,57 @@ TEST(FixedPitchText, PunctuationNeverOpensALine)
     ASSERT_EQ(layout.lineCount(), 2);
     EXPECT_EQ(layout.lines()[0], QString(9, QChar(0x5B57)));
     EXPECT_EQ(layout.lines()[1], QStringLiteral("字。后"));
+}
+
+TEST(FixedPitchText, NumbersAndLatinWordsAreNeverSplitByTheirPunctuation)
+{
+    const QFontMetrics metrics(fonts::designFont(fonts::Song, 9));
+    // `width` holds the first line up to the punctuation, which then no
+    // longer fits and has to take something down with it.
+    const struct {
+        const char* what;
+        QString text;
+        int width;
+        QStringList lines;
+    } cases[] = {
+        {"the temperament scores in the medium message window's label, 5370 twips wide",
+         QStringLiteral(
+             "您的胆汁质得分为10；您的多血质得分为10；您的粘液质得分为10；您的抑郁质得分为0。"),
+         358,
+         {QStringLiteral("您的胆汁质得分为10；您的多血质得分为10；您的粘液质得分为"),
+          QStringLiteral("10；您的抑郁质得分为0。")}},
+        {"a negative score",
+         QStringLiteral("您的多血质得分为-15；您的粘液质"),
+         metrics.horizontalAdvance(QStringLiteral("您的多血质得分为-15")),
+         {QStringLiteral("您的多血质得分为"), QStringLiteral("-15；您的粘液质")}},
+        {"a one-digit negative score",
+         QStringLiteral("您的抑郁质得分为-8；"),
+         metrics.horizontalAdvance(QStringLiteral("您的抑郁质得分为-8")),
+         {QStringLiteral("您的抑郁质得分为"), QStringLiteral("-8；")}},
+        {"a positive sign",
+         QStringLiteral("相差+5。"),
+         metrics.horizontalAdvance(QStringLiteral("相差+5")),
+         {QStringLiteral("相差"), QStringLiteral("+5。")}},
+        {"a Latin word at the line's end",
+         QStringLiteral("请用Kerrowin。"),
+         metrics.horizontalAdvance(QStringLiteral("请用Kerrowin")),
+         {QStringLiteral("请用"), QStringLiteral("Kerrowin。")}},
+        // Only the punctuation can go down; it may not take part of the number.
+        {"a number as wide as the line",
+         QStringLiteral("1234567890。"),
+         metrics.horizontalAdvance(QStringLiteral("1234567890")),
+         {QStringLiteral("1234567890"), QStringLiteral("。")}},
+        // Broken anyway, it fills each line; its last character keeps the
+        // punctuation company.
+        {"a number wider than a line",
+         QStringLiteral("为12345678901234567890；"),
+         metrics.horizontalAdvance(QStringLiteral("为123456789")),
+         {QStringLiteral("为123456789"), QStringLiteral("0123456789"), QStringLiteral("0；")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(layoutOf(c.text, c.width).lines(), c.lines);
+    }
 }
 
 TEST(FixedPitchText, BreaksALongMixedTextWhereTheWholeLineMeasureDoes)
