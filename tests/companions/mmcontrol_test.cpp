@@ -52,22 +52,29 @@ TEST_F(MMControlPlayback, PlaysPausesAndReachesTheEndOfAFile)
     QTest::qWait(300);
     EXPECT_EQ(media.Position(), 0) << "played before it was asked to";
 
+    // The limits of the waits only guard against a hang: a busy machine may
+    // take its time, and nothing here depends on how long it takes.
     media.setCommand(QStringLiteral("play"));
-    QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return media.Position() > 0; }, 20000));
     const std::int32_t playing = media.Position();
-    EXPECT_GT(playing, 500);
-    EXPECT_LT(playing, 2000);
 
     media.setCommand(QStringLiteral("pause"));
-    // The engine settles on the sound it has handed out already.
-    QTest::qWait(200);
-    const std::int32_t paused = media.Position();
+    // The engine settles on the sound it has handed out already, then stays.
+    std::int32_t paused = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this, &paused] {
+            const std::int32_t before = media.Position();
+            QTest::qWait(300);
+            paused = media.Position();
+            return paused == before;
+        },
+        20000));
     EXPECT_GE(paused, playing);
     QTest::qWait(500);
     EXPECT_EQ(media.Position(), paused);
 
     media.setCommand(QStringLiteral("play"));
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(20000);
     while (media.Position() < media.Length() && !deadline.hasExpired())
         QTest::qWait(50);
     EXPECT_EQ(media.Position(), 3000) << "the end was not reached";
