@@ -72,8 +72,8 @@ const OptionRow Options[] = {
     {"Option19", Box::WomensTest, "AB型血", {3000, 2280, 1335, 255}, true},
     {"Option20", Box::WomensTest, "O型血", {4560, 2280, 1000, 255}, true},
 };
-// Where each group of the options starts in the list above.
-constexpr int QuizLife = 0;
+// Where each group of the options after the first (the life quiz) starts in
+// the list above.
 constexpr int QuizMoney = 4;
 constexpr int QuizFlaws = 8;
 constexpr int CharacterTopics = 12;

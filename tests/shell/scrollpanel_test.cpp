@@ -55,9 +55,9 @@ TEST(ScrollPanelFormulas, TopForAValue)
 struct Viewer {
     Viewer() : form("viewer", 8010, 5400)
     {
-        panel =
-            makeScrollPanel(&form, {"Picture1a", 120, 240, 7515, 4040}, {"pp2a", 0, 0, 7155, 4020},
-                            {"la2a", 0, 0, 7100, 3960}, {"VScroll2a", 7200, 0, 255, 4005});
+        panel = makeScrollPanel(&form, {"Picture1a", {120, 240, 7515, 4040}},
+                                {"pp2a", {0, 0, 7155, 4020}}, {"la2a", {0, 0, 7100, 3960}},
+                                {"VScroll2a", {7200, 0, 255, 4005}});
         QObject::connect(panel.bar, &VScroll::ScrollChange, [this] { panel.ScrollToValue(); });
         form.Show();
     }
