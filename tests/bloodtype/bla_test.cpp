@@ -1,5 +1,7 @@
 #include "bloodtype/bla.h"
 
+#include <iostream>
+
 #include <QDir>
 #include <QTest>
 
@@ -28,6 +30,7 @@
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -143,6 +146,38 @@ TEST_F(BlaWindow, ATypeButtonShowsItsSummaryAndStoresItsCode)
     EXPECT_FALSE(folder.exists("/config"));
     const Form* msg = windows().existing("msg");
     EXPECT_TRUE(msg == nullptr || !msg->isVisible());
+}
+
+// Every way the write of the chosen type fails: the stored type and the tabs'
+// texts stay as they were, so no tab shows one type's texts under another's.
+TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
+{
+    open();
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        click(bla()->typeButtons[0]);
+        emit bla()->xpradiobutton1->Click();
+        ASSERT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(1));
+        bla()->SmartNetXpButton1_ItemClick(16);
+        const BlockedWrite blocked(failure.kind, folder.path("/config/blopt.dat"),
+                                   QByteArray(" 1 \r\n"));
+        if (!blocked.unavailable().isEmpty()) {
+            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            continue;
+        }
+        click(bla()->typeButtons[1]);
+        emit bla()->xpradiobutton1->Click();
+        // A FIFO is replaced by the record like any old file.
+        const bool stored = failure.kind == WriteFailure::FifoInPlace;
+        EXPECT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(stored ? 2 : 1));
+        if (stored) {
+            EXPECT_EQ(this->stored(), " 2 \r\n");
+        } else if (failure.kind == WriteFailure::ReadOnlyFile ||
+                   failure.kind == WriteFailure::FullDisk) {
+            EXPECT_EQ(this->stored(), " 1 \r\n");
+        }
+        bla()->SmartNetXpButton1_ItemClick(16);
+    }
 }
 
 TEST_F(BlaWindow, AChosenTypesTextsAreThereAtOnce)

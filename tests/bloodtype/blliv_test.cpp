@@ -1,5 +1,7 @@
 #include "bloodtype/blliv.h"
 
+#include <iostream>
+
 #include <sys/stat.h>
 
 #include <QDir>
@@ -22,6 +24,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/unusualfiles.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -317,25 +320,36 @@ TEST_F(BllivWindow, AChoiceThatCannotBeStoredOpensNoTopics)
     EXPECT_TRUE(QFileInfo(folder.path("/config/selbl.dat")).isDir());
 }
 
+// Every way the write of the choice fails: told, and the earlier choice is
+// neither lost nor shown as the new one.
 TEST_F(BllivWindow, AChoiceThatCannotBeStoredNeverShowsAnEarlierType)
 {
     putLifePictures();
     open();
-    click(w()->typeButtons[0]);
-    click(topic(7));
-    // The file of the earlier choice stays, and neither it nor its folder
-    // takes a write.
-    const PermissionBitsBind bits;
-    if (!bits.holds())
-        GTEST_SKIP() << "permission bits do not bind here";
-    const QByteArray file = QFile::encodeName(folder.path("/config/selbl.dat"));
-    const QByteArray config = QFile::encodeName(folder.path("/config"));
-    ASSERT_EQ(chmod(file.constData(), 0444), 0);
-    ASSERT_EQ(chmod(config.constData(), 0555), 0);
-    expectNotStored([this] { click(w()->typeButtons[1]); });
-    EXPECT_TRUE(inChoiceState());
-    chmod(config.constData(), 0755);
-    EXPECT_EQ(own(), "a\r\n");
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        click(w()->typeButtons[0]);
+        click(topic(7));
+        ASSERT_TRUE(inChoiceState());
+        const BlockedWrite blocked(failure.kind, folder.path("/config/selbl.dat"),
+                                   QByteArray("a\r\n"));
+        if (!blocked.unavailable().isEmpty()) {
+            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            continue;
+        }
+        if (failure.kind == WriteFailure::FifoInPlace) {
+            // The choice replaces it as it would any old file.
+            click(w()->typeButtons[1]);
+            EXPECT_EQ(own(), "b\r\n");
+            click(topic(7));
+            continue;
+        }
+        expectNotStored([this] { click(w()->typeButtons[1]); });
+        EXPECT_TRUE(inChoiceState());
+        if (failure.kind == WriteFailure::ReadOnlyFile || failure.kind == WriteFailure::FullDisk) {
+            EXPECT_EQ(own(), "a\r\n");
+        }
+    }
 }
 
 TEST_F(BllivWindow, EveryWayOutButTheExitReturnsToTheTypes)

@@ -1,5 +1,7 @@
 #include "shell/main.h"
 
+#include <iostream>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/unusualfiles.h"
+#include "tests/support/writefailures.h"
 
 namespace {
 
@@ -115,6 +118,28 @@ TEST_F(MainWindow, ToggleWithoutAConfigFolderStillSwaps)
     QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
     EXPECT_TRUE(main()->Image2->Visible());
     EXPECT_FALSE(folder.exists("/config"));
+}
+
+// Every way the state write fails: the pictures still swap, and the state
+// stored before stays for the next start.
+TEST_F(MainWindow, ToggleWhoseStateCannotBeStoredStillSwapsAndKeepsTheOldState)
+{
+    main()->Show();
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        const bool builtIn = main()->Idef->Visible();
+        const BlockedWrite blocked(failure.kind, folder.path("/config/sta.dat"),
+                                   QByteArray("1\r\n"));
+        if (!blocked.unavailable().isEmpty()) {
+            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            continue;
+        }
+        QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+        EXPECT_NE(main()->Idef->Visible(), builtIn);
+        if (failure.kind == WriteFailure::ReadOnlyFile || failure.kind == WriteFailure::FullDisk) {
+            EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("1\r\n"));
+        }
+    }
 }
 
 TEST_F(MainWindow, PreloadCreatesEveryTopicWindowOnceWhileTheBarGrows)
