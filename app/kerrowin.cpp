@@ -2,6 +2,7 @@
 #include <QMessageBox>
 
 #include "platform/appsetup.h"
+#include "platform/displaywait.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "shell/main.h"
@@ -30,6 +31,7 @@ void bringToFront()
 int main(int argc, char** argv)
 {
     fonts::UseOnlyTheProgramsFonts();
+    WaitForDisplay();
     QApplication app(argc, argv);
 
     const ProgramFolder folder = ProgramFolder::ofApplication();
