@@ -1,4 +1,4 @@
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,7 +87,7 @@ TEST(QuindlePictures, HaveTheirDesignedSizesAndFormats)
     }
 }
 
-class MusicBar : public BarFixture<Music> {
+class MusicBar : public BarFixture<MusicPlayerBar> {
 protected:
     MusicBar() { makeBar(); }
 
@@ -96,7 +96,7 @@ protected:
         auto recording = std::make_unique<RecordingMedia>();
         media = recording.get();
         media->setDeviceType(QStringLiteral("WaveAudio"));
-        show(std::make_unique<Music>(scriptedDialog(), std::move(recording)));
+        show(std::make_unique<MusicPlayerBar>(scriptedDialog(), std::move(recording)));
     }
 
     // Which holder's picture the button shows; the play button's first look

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/imagebutton.h"
-#include "companions/flashplayer/form1.h"
-#include "companions/musicplayer/music.h"
+#include "companions/flashplayer/flashplayerbar.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "platform/appsetup.h"
 #include "platform/commondialog.h"
 #include "platform/image.h"
@@ -103,8 +103,8 @@ TEST_F(CompanionSession, LeavesTheHomeFolderUntouched)
     ASSERT_TRUE(writeToneWav(song, 1500));
     {
         const MMControl::EngineOptions quiet = {{"ao", "null"}, {"vo", "null"}};
-        Music quindle(std::make_unique<FileOpenDialog>(),
-                      std::make_unique<MMControl>(nullptr, quiet));
+        MusicPlayerBar quindle(std::make_unique<FileOpenDialog>(),
+                               std::make_unique<MMControl>(nullptr, quiet));
         quindle.Show();
         answerOpenDialog(song);
         click(quindle.openm);
@@ -124,7 +124,7 @@ TEST_F(CompanionSession, LeavesTheHomeFolderUntouched)
     file.close();
     {
         QStringList calls;
-        Form1 quindleF(std::make_unique<FileOpenDialog>(), RecordingFlash::maker(calls));
+        FlashPlayerBar quindleF(std::make_unique<FileOpenDialog>(), RecordingFlash::maker(calls));
         quindleF.Show();
         answerOpenDialog(movie);
         click(quindleF.openm);
