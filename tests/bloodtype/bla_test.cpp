@@ -27,6 +27,7 @@
 #include "shell/msg.h"
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -54,7 +55,7 @@ protected:
     Bla* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(7);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）"));
         return bla();
     }
     void store(const QByteArray& bytes) { folder.write("/config/blopt.dat", bytes); }
@@ -158,7 +159,7 @@ TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
         click(bla()->typeButtons[0]);
         emit bla()->xpradiobutton1->Click();
         ASSERT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(1));
-        bla()->SmartNetXpButton1_ItemClick(16);
+        bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         const BlockedWrite blocked(failure.kind, folder.path("/config/blopt.dat"),
                                    QByteArray(" 1 \r\n"));
         if (!blocked.unavailable().isEmpty()) {
@@ -176,7 +177,7 @@ TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
                    failure.kind == WriteFailure::FullDisk) {
             EXPECT_EQ(this->stored(), " 1 \r\n");
         }
-        bla()->SmartNetXpButton1_ItemClick(16);
+        bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     }
 }
 
@@ -396,7 +397,7 @@ TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
     open();
     click(bla()->typeButtons[1]);
     emit bla()->xpradiobutton4->Click();
-    bla()->SmartNetXpButton1_ItemClick(16);
+    bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     EXPECT_TRUE(bla()->isVisible());
     EXPECT_TRUE(inChooser());
     EXPECT_EQ(shownContent(), bla()->frini);
@@ -472,7 +473,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows().existing("bla"), nullptr);
     EXPECT_TRUE(main()->isVisible());
-    main()->SmartNetXpButton1_ItemClick(7);
+    main()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）"));
     EXPECT_EQ(windows().creations("bla"), 2);
     EXPECT_TRUE(bla()->isVisible());
 }

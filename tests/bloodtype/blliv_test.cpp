@@ -20,6 +20,7 @@
 #include "platform/timer.h"
 #include "shell/main.h"
 #include "shell/msg.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -67,7 +68,7 @@ protected:
     void open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(9);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）"));
         ASSERT_TRUE(w()->isVisible());
     }
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4)); }
@@ -361,11 +362,15 @@ TEST_F(BllivWindow, EveryWayOutButTheExitReturnsToTheTypes)
     } cases[] = {
         {"R7", [this] { click(topic(7)); }, true},
         {"back", [this] { click(w()->xpcmdbutton1); }, false},
-        {"menu entry 0", [this] { w()->SmartNetXpButton1_ItemClick(0); }, false},
-        {"menu entry 7", [this] { w()->SmartNetXpButton1_ItemClick(7); }, false},
-        {"own entry 9", [this] { w()->SmartNetXpButton1_ItemClick(9); }, true},
-        {"QuindleF", [this] { w()->SmartNetXpButton1_ItemClick(16); }, true},
-        {"quindle", [this] { w()->SmartNetXpButton1_ItemClick(17); }, true},
+        {"fbase", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); }, false},
+        {"bla",
+         [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）")); },
+         false},
+        {"own entry", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）")); },
+         true},
+        {"QuindleF", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); }, true},
+        {"quindle", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器")); },
+         true},
     };
     folder.copyFromBuild("/images/flower.jpg");
     putLifePictures();

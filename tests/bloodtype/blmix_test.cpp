@@ -28,6 +28,7 @@
 #include "shell/msgbig.h"
 #include "shell/msgmid2.h"
 #include "shell/scrollpanel.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -71,7 +72,7 @@ protected:
     Blmix* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(8);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
         return blmix();
     }
     static void click(Control* control)
@@ -389,13 +390,26 @@ struct WayOut {
 TEST_F(BlmixWindow, EveryMenuChoiceAndTheBackButtonEmptyTheGridButExitDoesNot)
 {
     const WayOut ways[] = {
-        {"entry 0", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(0); }, false, true},
-        {"entry 7", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(7); }, false, true},
-        {"entry 9", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(9); }, false, true},
-        {"entry 15", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(15); }, false, true},
-        {"own entry 8", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(8); }, true, true},
-        {"Flash player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(16); }, true, true},
-        {"music player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(17); }, true, true},
+        {"fbase", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); },
+         false, true},
+        {"bla",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）")); },
+         false, true},
+        {"blliv", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）")); },
+         false, true},
+        {"cowomen",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）")); },
+         false, true},
+        {"own entry",
+         [](Blmix* w) {
+             w->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
+         },
+         true, true},
+        {"Flash player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); },
+         true, true},
+        {"music player",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器")); }, true,
+         true},
         {"返回", [](Blmix* w) { click(w->xpcmdbutton1); }, false, true},
         {"退出", [](Blmix* w) { click(w->xpcmdbutton2); }, false, false},
         {"close", [](Blmix* w) { click(w->Imclose); }, false, false},
@@ -438,7 +452,7 @@ TEST_F(BlmixWindow, TheOwnEntryLeavesItsPanelOpenUntilThePointerLeavesIt)
     open();
     chooseSection(1);
     blmix()->ShowDropPanel(3);
-    blmix()->SmartNetXpButton1_ItemClick(8);
+    blmix()->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
     expectEmptyGrid();
     EXPECT_TRUE(blmix()->panels[2]->isVisible());
     // Over the section buttons and the axis labels the panel stays.

@@ -19,6 +19,7 @@
 #include "shell/main.h"
 #include "shell/msgmid.h"
 #include "tests/colour/colourwindows.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -38,7 +39,7 @@ protected:
     Cowomen* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(15);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）"));
         return cowomen();
     }
     static void click(QWidget* widget)
@@ -170,13 +171,13 @@ TEST_F(CowomenWindow, NoMenuChoiceChangesThePage)
 {
     open();
     cowomen()->ShowDropPanel(5);
-    cowomen()->SmartNetXpButton1_ItemClick(15);
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）"));
     EXPECT_TRUE(cowomen()->isVisible());
     EXPECT_TRUE(cowomen()->panels[4]->Visible());
 
     started.clear(); // the main window's own start at its load
-    cowomen()->SmartNetXpButton1_ItemClick(16);
-    cowomen()->SmartNetXpButton1_ItemClick(17);
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_EQ(started.size(), 2u);
     EXPECT_TRUE(cowomen()->isVisible());
 

@@ -24,6 +24,7 @@
 #include "shell/main.h"
 #include "shell/msg.h"
 #include "shell/msgmid.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -276,7 +277,7 @@ TEST_P(Questionnaires, PreviousWithoutAValidStoredAnswerShowsNoneChosen)
         expectAt(2);
         const Seen seen = expectModal([this] { next(); });
         EXPECT_EQ(seen.text, QStringLiteral("请做出选择！"));
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     }
 }
 
@@ -369,15 +370,22 @@ TEST_P(Questionnaires, EveryWayOutStartsAgain)
     } ways[] = {
         {"back", [](QuestionnaireWindow* w) { QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton); },
          false},
-        {"another topic", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(0); }, false},
+        {"another topic",
+         [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); },
+         false},
         {"the other questionnaire",
          [this](QuestionnaireWindow* w) {
-             w->SmartNetXpButton1_ItemClick(q().name == Introversion.name ? 2 : 1);
+             w->SmartNetXpButton1_ItemClick(menuEntry(
+                 q().name == Introversion.name ? "形象定位（测试）" : "性格向性（测试）"));
          },
          false},
-        {"the Flash player", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(16); },
+        {"the Flash player",
+         [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); },
          true},
-        {"the music player", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(17); },
+        {"the music player",
+         [](QuestionnaireWindow* w) {
+             w->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
+         },
          true},
     };
     for (const auto& way : ways) {
@@ -408,7 +416,7 @@ TEST_P(Questionnaires, DamagedAnswersGiveANoticeAndNoResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         folder.makeFolder("/temp");
         goTo(q().count);
         c.harm(folder);
@@ -443,7 +451,7 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
 {
     for (const WriteFailureCase& failure : kWriteFailures) {
         SCOPED_TRACE(failure.name);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(4);
         if (failure.kind != WriteFailure::FifoInPlace) {
             const BlockedWrite blocked(failure.kind, folder.path(answerFile(4)), std::nullopt);
@@ -462,7 +470,7 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
             EXPECT_EQ(chosen(), std::nullopt);
             EXPECT_EQ(number()->Caption(), QStringLiteral("4"));
         }
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(3);
         choose(1);
         const BlockedWrite blocked(failure.kind, folder.path(q().counter), record(3));

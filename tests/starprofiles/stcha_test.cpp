@@ -22,6 +22,7 @@
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -413,7 +414,8 @@ TEST_F(StchaTest, EveryMenuChoiceResetsThePage)
 
         EXPECT_TRUE(noSignChosen());
         EXPECT_TRUE(allUnread());
-        const bool stays = index == 4 || !entry.program.isEmpty();
+        const bool stays =
+            index == menuEntry("十二星座基本分析（含42项）") || !entry.program.isEmpty();
         EXPECT_EQ(w->isVisible(), stays);
         if (!entry.program.isEmpty()) {
             ASSERT_EQ(started.size(), 1u);

@@ -11,6 +11,7 @@
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "shell/main.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -51,14 +52,14 @@ TEST_F(SthighPage, AClickStartsTheProgramOnceAndRestsUntilReArmed)
     EXPECT_EQ(started.size(), 1u);
 
     // A companion from the menu re-arms first and keeps the page shown.
-    page()->SmartNetXpButton1_ItemClick(17);
+    page()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_TRUE(armed());
     EXPECT_TRUE(page()->isVisible());
 
     // Its own entry only re-arms; the open panel stays open.
     click();
     page()->ShowDropPanel(2);
-    page()->SmartNetXpButton1_ItemClick(5);
+    page()->SmartNetXpButton1_ItemClick(menuEntry("十二星座进阶分析（>250项）"));
     EXPECT_TRUE(armed());
     EXPECT_TRUE(page()->panels[1]->Visible());
 
@@ -70,7 +71,7 @@ TEST_F(SthighPage, AClickStartsTheProgramOnceAndRestsUntilReArmed)
     EXPECT_TRUE(armed());
     click();
     const auto starts = std::count(started.begin(), started.end(), ProgramCommand{quindleH(), {}});
-    EXPECT_EQ(starts, 4); // and quindle once, from entry 17
+    EXPECT_EQ(starts, 4); // and quindle once, from its menu entry
 }
 
 TEST_F(SthighPage, OnlyTheBackgroundGroupBoxAndFlowerClosePanels)

@@ -23,6 +23,7 @@
 #include "shell/msgmid.h"
 #include "temperament/chtest_texts.h"
 #include "temperament/questionnairesetup.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -258,11 +259,12 @@ TEST_F(ChtestWindow, AResetOfAFinishedRunStandsAtAFreshStart)
         const char* way;
         std::function<void()> reset;
     } ways[] = {
-        {"a companion from the menu", [this] { w()->SmartNetXpButton1_ItemClick(16); }},
+        {"a companion from the menu",
+         [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); }},
         {"back, then the menu again",
          [this] {
              QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
-             windows().window<Main>("main")->SmartNetXpButton1_ItemClick(11);
+             windows().window<Main>("main")->SmartNetXpButton1_ItemClick(menuEntry("气质（测试）"));
          }},
     };
     for (const auto& way : ways) {
@@ -313,7 +315,7 @@ TEST_F(ChtestWindow, ALostOrBlockedTempFolderNeverStopsTheWindow)
     EXPECT_EQ(marked(), std::nullopt);
     EXPECT_EQ(expectModal([this] { next(); }).text, QStringLiteral("请确定您已经做出选择！"));
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
-    w()->SmartNetXpButton1_ItemClick(16);
+    w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
 }
 
@@ -323,7 +325,7 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
 {
     for (const WriteFailureCase& failure : kWriteFailures) {
         SCOPED_TRACE(failure.name);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(4);
         if (failure.kind != WriteFailure::FifoInPlace) {
             // The rating of statement 4 cannot be stored.
@@ -339,7 +341,7 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
             EXPECT_EQ(marked(), std::nullopt);
             EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第4题"));
         }
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(3);
         rate(1);
         // Statement 3 is rated; the step to 4 cannot be stored.
@@ -362,7 +364,7 @@ TEST_F(ChtestWindow, EveryWayOutStartsAgain)
 {
     goTo(4);
     rate(1);
-    w()->SmartNetXpButton1_ItemClick(17);
+    w()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_TRUE(w()->isVisible());
     expectAt(1);
     EXPECT_EQ(answerFiles(), 0);
