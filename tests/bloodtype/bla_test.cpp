@@ -23,29 +23,16 @@
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
-#include "shell/messagewindow.h"
-#include "shell/msg.h"
 #include "shell/msgmid2.h"
-#include "shell/msgpic.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
 
 namespace {
-
-// What a modal message window showed while it was up.
-struct Seen {
-    QString window;
-    QString text;
-    float top = 0;
-    float left = 0;
-    float width = 0;
-    float height = 0;
-    float okTop = 0;
-    float imageTop = 0;
-};
 
 class BlaWindow : public ProgramWindowsTest {
 protected:
@@ -72,35 +59,7 @@ protected:
         return shown;
     }
     bool inChooser() { return bla()->groupBox->Visible() && !bla()->xpgroupbox1->Visible(); }
-    void click(Control* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4)); }
     void choose(const char* option) { click(bla()->option(QString::fromLatin1(option))); }
-
-    // Runs a step that shows one modal message window and reads it.
-    Seen expectModal(const std::function<void()>& step)
-    {
-        Seen seen;
-        whenModalShown([&seen](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msg = qobject_cast<Msg*>(modal)) {
-                seen.text = msg->Label1->Caption();
-                seen.top = msg->Label1->Top();
-                seen.left = msg->Label1->Left();
-                seen.width = msg->Label1->Width();
-            } else if (auto* msgmid2 = qobject_cast<Msgmid2*>(modal)) {
-                seen.text = msgmid2->msga->Caption();
-                seen.top = msgmid2->msga->Top();
-                seen.height = msgmid2->msga->Height();
-            } else if (auto* msgpic = qobject_cast<Msgpic*>(modal)) {
-                seen.imageTop = msgpic->Image1->Top();
-            }
-            auto* window = static_cast<MessageWindow*>(modal);
-            seen.okTop = window->ROButton1->Top();
-            emit window->ROButton1->Click();
-        });
-        step();
-        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
-        return seen;
-    }
 };
 
 } // namespace
@@ -384,7 +343,7 @@ TEST_F(BlaWindow, TheTestTabReadsTheStoredTypeAgain)
 
     for (const QByteArray& damaged : {QByteArray(), QByteArray("abc\r\n")}) {
         store(damaged);
-        const Seen seen = expectModal([this] { emit bla()->xpradiobutton6->Click(); });
+        const MessageSeen seen = expectModal([this] { emit bla()->xpradiobutton6->Click(); });
         EXPECT_EQ(seen.text, "部分数据丢失，未载入完整。");
         EXPECT_FLOAT_EQ(seen.top, 480);
         EXPECT_FLOAT_EQ(seen.left, 1360);
@@ -413,13 +372,13 @@ TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
 TEST_F(BlaWindow, LifeQuizAnswersShowInTheirWindows)
 {
     open();
-    const Seen life = expectModal([this] { choose("oab"); });
+    const MessageSeen life = expectModal([this] { choose("oab"); });
     EXPECT_EQ(life.window, "msgmid2");
     EXPECT_EQ(life.text, bloodanswers_texts::answer("oab"));
     EXPECT_FLOAT_EQ(life.top, 550);
     EXPECT_FLOAT_EQ(life.height, 1000);
 
-    const Seen money = expectModal([this] { choose("obb"); });
+    const MessageSeen money = expectModal([this] { choose("obb"); });
     EXPECT_EQ(money.window, "msg");
     EXPECT_FLOAT_EQ(money.top, 480);
     EXPECT_FLOAT_EQ(money.left, 330);
@@ -445,7 +404,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
 {
     open();
     store(" 4 \r\n");
-    Seen seen = expectModal([this] { choose("Option2"); });
+    MessageSeen seen = expectModal([this] { choose("Option2"); });
     EXPECT_EQ(seen.text, bloodanswers_texts::characterTopic(2, 4));
     EXPECT_FLOAT_EQ(seen.top, 300);
     EXPECT_FLOAT_EQ(seen.height, 1800);
@@ -481,7 +440,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
 TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)
 {
     open();
-    Seen seen = expectModal([this] { choose("Option10"); });
+    MessageSeen seen = expectModal([this] { choose("Option10"); });
     EXPECT_EQ(seen.window, "msg");
     EXPECT_EQ(seen.text, "数据丢失！");
     EXPECT_FLOAT_EQ(seen.left, 1360);

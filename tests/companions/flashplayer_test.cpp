@@ -222,10 +222,10 @@ TEST_F(QuindleFBar, PlayAndPauseFollowTheirStateTable)
                 open({});
                 break;
             case Play:
-                click(*bar->playm);
+                click(bar->playm);
                 break;
             case Pause:
-                click(*bar->pausem);
+                click(bar->pausem);
                 break;
             }
         }
@@ -292,7 +292,7 @@ TEST_F(QuindleFBar, PlayAndPauseAfterTheMovieWindowWasClosedShowNothing)
     EXPECT_EQ(bar->movieWindow(), nullptr);
 
     calls.clear();
-    click(*bar->pausem);
+    click(bar->pausem);
     EXPECT_EQ(calls, QStringList{QStringLiteral("Stop")});
     EXPECT_TRUE(bar->playm->isEnabled());
     EXPECT_FALSE(bar->pausem->isEnabled());
@@ -330,13 +330,13 @@ TEST_F(QuindleFBar, ButtonsShowTheirPressedLookAndClickOnlyWhenReleasedOverThem)
     EXPECT_EQ(look(*bar->pausem), QStringLiteral("nopause"));
     EXPECT_TRUE(bar->pausem->isEnabled());
     // A middle click does the same.
-    click(*bar->pausem, Qt::MiddleButton);
+    click(bar->pausem, Qt::MiddleButton);
     EXPECT_EQ(look(*bar->pausem), QStringLiteral("nopause"));
     EXPECT_TRUE(bar->pausem->isEnabled());
     EXPECT_TRUE(calls.isEmpty());
 
     // A right click is a click.
-    click(*bar->pausem, Qt::RightButton);
+    click(bar->pausem, Qt::RightButton);
     EXPECT_EQ(calls, QStringList{QStringLiteral("Stop")});
     QTest::mousePress(bar->playm, Qt::RightButton, {}, QPoint(7, 6));
     EXPECT_EQ(look(*bar->playm), QStringLiteral("playdown"));
@@ -381,7 +381,7 @@ TEST_F(QuindleFBar, AnOpenedPathGoesOnFromWhereTheMarqueeStood)
 
 TEST_F(QuindleFBar, TheLogoOpensOneAboutBox)
 {
-    click(*bar->logo);
+    click(bar->logo);
     About* about = bar->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
@@ -395,7 +395,7 @@ TEST_F(QuindleFBar, TheLogoOpensOneAboutBox)
 TEST_F(QuindleFBar, TheExitButtonOrClosingTheBarEndsTheProgram)
 {
     QSignalSpy ends(bar.get(), &FlashPlayerBar::ProgramEnd);
-    click(*bar->exitm);
+    click(bar->exitm);
     EXPECT_EQ(ends.count(), 1);
     bar->close();
     EXPECT_EQ(ends.count(), 2);

@@ -22,15 +22,11 @@
 #include "platform/mmcontrol.h"
 #include "tests/companions/recordingflash.h"
 #include "tests/companions/wavfile.h"
+#include "tests/support/clicks.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 
 namespace {
-
-void click(QWidget* control)
-{
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
-}
 
 // Types `path` into the open dialog about to be shown and takes it; an empty
 // path cancels.

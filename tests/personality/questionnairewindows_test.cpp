@@ -22,10 +22,9 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "shell/main.h"
-#include "shell/msg.h"
 #include "shell/msgmid.h"
 #include "tests/support/menuentries.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
@@ -82,12 +81,9 @@ QString answerFile(int n)
     return QStringLiteral("/temp/%1.tem").arg(n);
 }
 
-// What a modal message window showed while it was up, and what stood behind it.
-struct Seen {
-    QString window;
-    QString text;
-    float left = 0;
-    float top = 0;
+// What a modal message window showed while it was up, and the question
+// number that stood behind it.
+struct Seen : MessageSeen {
     QString questionBehind;
 };
 
@@ -147,22 +143,10 @@ protected:
     // Runs a step that shows one modal message window; reads it and presses OK.
     Seen expectModal(const std::function<void()>& step)
     {
-        Seen seen;
-        whenModalShown([this, &seen](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msg = qobject_cast<Msg*>(modal)) {
-                seen.text = msg->Label1->Caption();
-                seen.left = msg->Label1->Left();
-                seen.top = msg->Label1->Top();
-            } else if (auto* msgmid = qobject_cast<Msgmid*>(modal)) {
-                seen.text = msgmid->msga->Caption();
-            }
-            seen.questionBehind = number()->Caption();
-            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-        });
-        step();
-        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
-        return seen;
+        QString behind;
+        const MessageSeen seen =
+            ::expectModal(step, [this, &behind](QWidget*) { behind = number()->Caption(); });
+        return {seen, behind};
     }
 
     // Shows the question, counter and options a state should have.
@@ -502,17 +486,14 @@ protected:
     // The window's modal result, and the state behind it when it showed.
     Seen finishWith(QuestionnaireWindow* w)
     {
-        Seen seen;
-        whenModalShown([&seen, w](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msgmid = qobject_cast<Msgmid*>(modal))
-                seen.text = msgmid->msga->Caption();
-            seen.questionBehind =
-                w->findChild<Label*>(w->objectName() == "ftest" ? "lnum" : "lnumn")->Caption();
-            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-        });
-        QTest::mouseClick(w->label2, Qt::LeftButton, {}, QPoint(5, 5));
-        return seen;
+        QString behind;
+        const MessageSeen seen = expectModal(
+            [w] { QTest::mouseClick(w->label2, Qt::LeftButton, {}, QPoint(5, 5)); },
+            [w, &behind](QWidget*) {
+                behind =
+                    w->findChild<Label*>(w->objectName() == "ftest" ? "lnum" : "lnumn")->Caption();
+            });
+        return {seen, behind};
     }
 };
 
