@@ -24,7 +24,7 @@
 #include <QWidget>
 
 #include "bench/benchsupport.h"
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "companions/bar/imagebutton.h"
 #include "platform/commondialog.h"
 #include "platform/fonts.h"
@@ -56,7 +56,7 @@ int runQuindle(int argc, char** argv, const QString& file)
 {
     QApplication app(argc, argv);
     fonts::InstallSubstitutions();
-    Music bar(std::make_unique<ChosenFile>(file), std::make_unique<MMControl>());
+    MusicPlayerBar bar(std::make_unique<ChosenFile>(file), std::make_unique<MMControl>());
     FirstPaint watch(&bar);
     bar.Show();
     if (file.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "shell/menutable.h"
 
+#include <functional>
+
 namespace menu {
 
 const std::array<Entry, EntryCount>& entries()
@@ -40,13 +42,28 @@ const std::array<Panel, PanelCount>& panels()
     return table;
 }
 
-std::optional<int> entryOpening(const QString& window)
+namespace {
+
+std::optional<int> firstEntry(const std::function<bool(const Entry&)>& matches)
 {
     for (int i = 0; i < EntryCount; ++i) {
-        if (!window.isEmpty() && entries()[i].window == window)
+        if (matches(entries()[static_cast<std::size_t>(i)]))
             return i;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> entryOpening(const QString& window)
+{
+    return firstEntry(
+        [&window](const Entry& entry) { return !window.isEmpty() && entry.window == window; });
+}
+
+std::optional<int> entryCaptioned(const QString& caption)
+{
+    return firstEntry([&caption](const Entry& entry) { return entry.caption == caption; });
 }
 
 } // namespace menu

@@ -35,6 +35,8 @@ const std::array<Panel, PanelCount>& panels();
 
 // The entry that opens a window, if any.
 std::optional<int> entryOpening(const QString& window);
+// The entry with this caption, if any.
+std::optional<int> entryCaptioned(const QString& caption);
 
 // Every entry stands 120 twips from its panel's left edge and is 345 high.
 inline constexpr float EntryLeft = 120;

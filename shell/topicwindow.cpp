@@ -6,6 +6,8 @@
 const QList<TopicWindow::Design>& TopicWindow::designs()
 {
     using R = ResetTiming;
+    // Name, own menu entry, group box, caption, reset timing, whether the group
+    // box closes the panels.
     static const QList<Design> table = {
         {"fbase", 0, "xpgroupbox1", "性格气质概述"},
         {"ftest", 1, "xpgroupbox1", "性格向性测试"},

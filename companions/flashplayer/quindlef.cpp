@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "companions/flashplayer/form1.h"
+#include "companions/flashplayer/flashplayerbar.h"
 #include "platform/appsetup.h"
 #include "platform/commondialog.h"
 #include "platform/shockwaveflash.h"
@@ -26,9 +26,9 @@ int main(int argc, char** argv)
     SetUpApplication();
 
     const QString emulator = QDir(QCoreApplication::applicationDirPath()).filePath("ruffle");
-    Form1 bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));
+    FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));
     // The end comes at once: nothing is saved, nothing asked.
-    QObject::connect(&bar, &Form1::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&bar, &FlashPlayerBar::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
     bar.Show();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "platform/appsetup.h"
 #include "platform/commondialog.h"
 #include "platform/mmcontrol.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 
     // The program ends when its last window closes: the bar on exit, or an
     // about box left open after it.
-    Music bar(std::make_unique<FileOpenDialog>(), std::make_unique<MMControl>());
+    MusicPlayerBar bar(std::make_unique<FileOpenDialog>(), std::make_unique<MMControl>());
     bar.Show();
     return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "platform/image.h"
 #include "shell/main.h"
 #include "shell/topicwindow.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -156,14 +157,14 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
 
     // The main window, left for the personality page and back.
     minimiseAndRestore(main);
-    main->SmartNetXpButton1_ItemClick(0);
+    main->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述"));
     auto* fbase = window<TopicWindow>(QStringLiteral("fbase"));
     ASSERT_TRUE(QTest::qWaitFor([fbase] { return onScreen(fbase); }, 5000));
     QTest::mouseClick(fbase->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
     expectStaysOnScreen(main);
 
     // A topic window, on every later visit.
-    main->SmartNetXpButton1_ItemClick(4);
+    main->SmartNetXpButton1_ItemClick(menuEntry("十二星座基本分析（含42项）"));
     auto* stcha = window<TopicWindow>(QStringLiteral("stcha"));
     ASSERT_TRUE(QTest::qWaitFor([stcha] { return onScreen(stcha); }, 5000));
     minimiseAndRestore(stcha);
@@ -171,7 +172,7 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
         SCOPED_TRACE(visit);
         QTest::mouseClick(stcha->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
         expectStaysOnScreen(main);
-        main->SmartNetXpButton1_ItemClick(4);
+        main->SmartNetXpButton1_ItemClick(menuEntry("十二星座基本分析（含42项）"));
         expectStaysOnScreen(stcha);
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -153,10 +154,10 @@ TEST_P(TheoryPages, EveryMenuChoiceLeavesTheBarAtOne)
     TheoryPage* w = page();
     w->Show();
     // A companion keeps the page on screen; another topic takes its place.
-    const int elsewhere = w->objectName() == "fbase" ? 10 : 0;
-    for (int entry : {16, elsewhere}) {
+    const char* elsewhere = w->objectName() == "fbase" ? "气质泛论" : "性格气质概述";
+    for (const char* entry : {"Flash播放器", elsewhere}) {
         w->viewer.bar->setScrollValue(60);
-        w->SmartNetXpButton1_ItemClick(entry);
+        w->SmartNetXpButton1_ItemClick(menuEntry(entry));
         EXPECT_EQ(w->viewer.bar->ScrollValue(), 1);
         EXPECT_FLOAT_EQ(w->viewer.content->Top(), c.topAtOne);
     }

@@ -23,28 +23,16 @@
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
-#include "shell/messagewindow.h"
-#include "shell/msg.h"
 #include "shell/msgmid2.h"
-#include "shell/msgpic.h"
+#include "tests/support/clicks.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
 
 namespace {
-
-// What a modal message window showed while it was up.
-struct Seen {
-    QString window;
-    QString text;
-    float top = 0;
-    float left = 0;
-    float width = 0;
-    float height = 0;
-    float okTop = 0;
-    float imageTop = 0;
-};
 
 class BlaWindow : public ProgramWindowsTest {
 protected:
@@ -54,7 +42,7 @@ protected:
     Bla* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(7);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）"));
         return bla();
     }
     void store(const QByteArray& bytes) { folder.write("/config/blopt.dat", bytes); }
@@ -71,35 +59,7 @@ protected:
         return shown;
     }
     bool inChooser() { return bla()->groupBox->Visible() && !bla()->xpgroupbox1->Visible(); }
-    void click(Control* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4)); }
     void choose(const char* option) { click(bla()->option(QString::fromLatin1(option))); }
-
-    // Runs a step that shows one modal message window and reads it.
-    Seen expectModal(const std::function<void()>& step)
-    {
-        Seen seen;
-        whenModalShown([&seen](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msg = qobject_cast<Msg*>(modal)) {
-                seen.text = msg->Label1->Caption();
-                seen.top = msg->Label1->Top();
-                seen.left = msg->Label1->Left();
-                seen.width = msg->Label1->Width();
-            } else if (auto* msgmid2 = qobject_cast<Msgmid2*>(modal)) {
-                seen.text = msgmid2->msga->Caption();
-                seen.top = msgmid2->msga->Top();
-                seen.height = msgmid2->msga->Height();
-            } else if (auto* msgpic = qobject_cast<Msgpic*>(modal)) {
-                seen.imageTop = msgpic->Image1->Top();
-            }
-            auto* window = static_cast<MessageWindow*>(modal);
-            seen.okTop = window->ROButton1->Top();
-            emit window->ROButton1->Click();
-        });
-        step();
-        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
-        return seen;
-    }
 };
 
 } // namespace
@@ -158,7 +118,7 @@ TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
         click(bla()->typeButtons[0]);
         emit bla()->xpradiobutton1->Click();
         ASSERT_EQ(bla()->Textab1->Text(), bloodprofiles_texts::characterText(1));
-        bla()->SmartNetXpButton1_ItemClick(16);
+        bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         const BlockedWrite blocked(failure.kind, folder.path("/config/blopt.dat"),
                                    QByteArray(" 1 \r\n"));
         if (!blocked.unavailable().isEmpty()) {
@@ -176,7 +136,7 @@ TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
                    failure.kind == WriteFailure::FullDisk) {
             EXPECT_EQ(this->stored(), " 1 \r\n");
         }
-        bla()->SmartNetXpButton1_ItemClick(16);
+        bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     }
 }
 
@@ -383,7 +343,7 @@ TEST_F(BlaWindow, TheTestTabReadsTheStoredTypeAgain)
 
     for (const QByteArray& damaged : {QByteArray(), QByteArray("abc\r\n")}) {
         store(damaged);
-        const Seen seen = expectModal([this] { emit bla()->xpradiobutton6->Click(); });
+        const MessageSeen seen = expectModal([this] { emit bla()->xpradiobutton6->Click(); });
         EXPECT_EQ(seen.text, "部分数据丢失，未载入完整。");
         EXPECT_FLOAT_EQ(seen.top, 480);
         EXPECT_FLOAT_EQ(seen.left, 1360);
@@ -396,7 +356,7 @@ TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
     open();
     click(bla()->typeButtons[1]);
     emit bla()->xpradiobutton4->Click();
-    bla()->SmartNetXpButton1_ItemClick(16);
+    bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     EXPECT_TRUE(bla()->isVisible());
     EXPECT_TRUE(inChooser());
     EXPECT_EQ(shownContent(), bla()->frini);
@@ -412,13 +372,13 @@ TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
 TEST_F(BlaWindow, LifeQuizAnswersShowInTheirWindows)
 {
     open();
-    const Seen life = expectModal([this] { choose("oab"); });
+    const MessageSeen life = expectModal([this] { choose("oab"); });
     EXPECT_EQ(life.window, "msgmid2");
     EXPECT_EQ(life.text, bloodanswers_texts::answer("oab"));
     EXPECT_FLOAT_EQ(life.top, 550);
     EXPECT_FLOAT_EQ(life.height, 1000);
 
-    const Seen money = expectModal([this] { choose("obb"); });
+    const MessageSeen money = expectModal([this] { choose("obb"); });
     EXPECT_EQ(money.window, "msg");
     EXPECT_FLOAT_EQ(money.top, 480);
     EXPECT_FLOAT_EQ(money.left, 330);
@@ -444,7 +404,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
 {
     open();
     store(" 4 \r\n");
-    Seen seen = expectModal([this] { choose("Option2"); });
+    MessageSeen seen = expectModal([this] { choose("Option2"); });
     EXPECT_EQ(seen.text, bloodanswers_texts::characterTopic(2, 4));
     EXPECT_FLOAT_EQ(seen.top, 300);
     EXPECT_FLOAT_EQ(seen.height, 1800);
@@ -472,7 +432,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows().existing("bla"), nullptr);
     EXPECT_TRUE(main()->isVisible());
-    main()->SmartNetXpButton1_ItemClick(7);
+    main()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）"));
     EXPECT_EQ(windows().creations("bla"), 2);
     EXPECT_TRUE(bla()->isVisible());
 }
@@ -480,7 +440,7 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
 TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)
 {
     open();
-    Seen seen = expectModal([this] { choose("Option10"); });
+    MessageSeen seen = expectModal([this] { choose("Option10"); });
     EXPECT_EQ(seen.window, "msg");
     EXPECT_EQ(seen.text, "数据丢失！");
     EXPECT_FLOAT_EQ(seen.left, 1360);

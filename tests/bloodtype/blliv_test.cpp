@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +18,9 @@
 #include "platform/smartnetxpbutton.h"
 #include "platform/timer.h"
 #include "shell/main.h"
-#include "shell/msg.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/clicks.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/unusualfiles.h"
@@ -31,13 +31,6 @@ namespace {
 constexpr std::uint32_t Plain = 0xFF80FF;
 constexpr std::uint32_t Chosen = 0xFFC0C0;
 const QSize FlowerSize(369, 249);
-
-// What the modal notice said, and where.
-struct Notice {
-    QString text;
-    float top = 0;
-    float left = 0;
-};
 
 // The life pictures by topic number and type, each a small picture of its own
 // size under its .rar name, so the size in im tells which one loaded.
@@ -67,10 +60,9 @@ protected:
     void open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(9);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）"));
         ASSERT_TRUE(w()->isVisible());
     }
-    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4)); }
     void storeOwn(const QByteArray& bytes) { folder.write("/config/selbl.dat", bytes); }
     QByteArray own() const { return folder.read("/config/selbl.dat"); }
     void putPicture(const QString& relative, QSize size)
@@ -110,31 +102,23 @@ protected:
         }
     }
 
-    Notice expectNotice(const std::function<void()>& step)
+    // The notice a step shows in msg.
+    MessageSeen expectNotice(const std::function<void()>& step)
     {
-        Notice notice;
-        bool seen = false;
-        whenModalShown([&](QWidget* modal) {
-            auto* msg = qobject_cast<Msg*>(modal);
-            ASSERT_NE(msg, nullptr) << modal->objectName().toStdString();
-            seen = true;
-            notice = {msg->Label1->Caption(), msg->Label1->Top(), msg->Label1->Left()};
-            emit msg->ROButton1->Click();
-        });
-        step();
-        EXPECT_TRUE(seen) << "no notice";
+        const MessageSeen notice = expectModal(step);
+        EXPECT_EQ(notice.window, "msg");
         return notice;
     }
     void expectDataLost(const std::function<void()>& step)
     {
-        const Notice notice = expectNotice(step);
+        const MessageSeen notice = expectNotice(step);
         EXPECT_EQ(notice.text, "数据丢失！");
         EXPECT_FLOAT_EQ(notice.top, 480);
         EXPECT_FLOAT_EQ(notice.left, 1360);
     }
     void expectNotStored(const std::function<void()>& step)
     {
-        const Notice notice = expectNotice(step);
+        const MessageSeen notice = expectNotice(step);
         EXPECT_EQ(notice.text, "血型未能保存！");
         EXPECT_FLOAT_EQ(notice.left, 1360);
     }
@@ -361,11 +345,15 @@ TEST_F(BllivWindow, EveryWayOutButTheExitReturnsToTheTypes)
     } cases[] = {
         {"R7", [this] { click(topic(7)); }, true},
         {"back", [this] { click(w()->xpcmdbutton1); }, false},
-        {"menu entry 0", [this] { w()->SmartNetXpButton1_ItemClick(0); }, false},
-        {"menu entry 7", [this] { w()->SmartNetXpButton1_ItemClick(7); }, false},
-        {"own entry 9", [this] { w()->SmartNetXpButton1_ItemClick(9); }, true},
-        {"QuindleF", [this] { w()->SmartNetXpButton1_ItemClick(16); }, true},
-        {"quindle", [this] { w()->SmartNetXpButton1_ItemClick(17); }, true},
+        {"fbase", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); }, false},
+        {"bla",
+         [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）")); },
+         false},
+        {"own entry", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）")); },
+         true},
+        {"QuindleF", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); }, true},
+        {"quindle", [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器")); },
+         true},
     };
     folder.copyFromBuild("/images/flower.jpg");
     putLifePictures();

@@ -19,16 +19,13 @@
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picturebox.h"
 #include "platform/picturepaths.h"
-#include "platform/textbox.h"
 #include "platform/timer.h"
-#include "platform/vscroll.h"
 #include "shell/main.h"
-#include "shell/msgbig.h"
-#include "shell/msgmid2.h"
 #include "shell/scrollpanel.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/clicks.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -39,18 +36,6 @@ constexpr int CellCount = 16;
 // that gives none.
 constexpr float Msgmid2LabelHeight = 1845;
 constexpr float MsgbigViewport = 2940;
-
-// What a modal message window held while it was up.
-struct Seen {
-    QString window;
-    QString text;
-    float height = 0; // msgmid2's label, or msgbig's text box
-    float panelHeight = 0;
-    bool barVisible = false;
-    float barLeft = 0;
-    float barHeight = 0;
-    QString thumb;
-};
 
 // The pair of each cell, man's type first, as the axis labels name them.
 struct Pair {
@@ -71,12 +56,8 @@ protected:
     Blmix* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(8);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
         return blmix();
-    }
-    static void click(Control* control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
     }
     void chooseSection(int section) { click(blmix()->sectionButtons[std::size_t(section - 1)]); }
 
@@ -106,30 +87,11 @@ protected:
     }
 
     // Clicks a cell and reads the modal message window it shows, if any.
-    std::optional<Seen> clickCell(int index)
+    std::optional<MessageSeen> clickCell(int index)
     {
-        std::optional<Seen> seen;
-        whenModalShown(
-            [&seen](QWidget* modal) {
-                Seen s;
-                s.window = modal->objectName();
-                if (auto* msgmid2 = qobject_cast<Msgmid2*>(modal)) {
-                    s.text = msgmid2->msga->Caption();
-                    s.height = msgmid2->msga->Height();
-                } else if (auto* msgbig = qobject_cast<Msgbig*>(modal)) {
-                    s.text = msgbig->La2->Text();
-                    s.height = msgbig->La2->Height();
-                    s.panelHeight = msgbig->pp2->Height();
-                    s.barVisible = msgbig->VScroll2->isVisibleTo(msgbig);
-                    s.barLeft = msgbig->VScroll2->Left();
-                    s.barHeight = msgbig->VScroll2->Height();
-                    s.thumb = msgbig->VScroll2->ThumbPercent();
-                }
-                seen = s;
-                emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-            },
-            // No window is an answer too: give up soon.
-            1000);
+        std::optional<MessageSeen> seen;
+        // No window is an answer too: give up soon.
+        whenMessageShown(seen, {}, 1000);
         click(blmix()->ch[std::size_t(index)]);
         return seen;
     }
@@ -311,7 +273,7 @@ TEST_F(BlmixWindow, EveryCellShowsItsSectionsTextInItsWindow)
         chooseSection(section);
         for (const int i : shownCells()) {
             SCOPED_TRACE(testing::Message() << "section " << section << " cell " << i);
-            const std::optional<Seen> seen = clickCell(i);
+            const std::optional<MessageSeen> seen = clickCell(i);
             ASSERT_TRUE(seen);
             const std::optional<float> height = pairs_texts::pairHeight(section, i);
             EXPECT_EQ(seen->text, pairs_texts::pairText(section, i));
@@ -340,13 +302,13 @@ TEST_F(BlmixWindow, DetecShowsTheBarOnlyForATallerPanel)
 {
     open();
     chooseSection(2);
-    const std::optional<Seen> lowest = clickCell(1); // 3000, just over the viewport
+    const std::optional<MessageSeen> lowest = clickCell(1); // 3000, just over the viewport
     ASSERT_TRUE(lowest);
     EXPECT_TRUE(lowest->barVisible);
     EXPECT_EQ(lowest->thumb, "98");
 
     chooseSection(4);
-    const std::optional<Seen> unset = clickCell(0); // no height of its own
+    const std::optional<MessageSeen> unset = clickCell(0); // no height of its own
     ASSERT_TRUE(unset);
     EXPECT_FLOAT_EQ(unset->panelHeight, MsgbigViewport);
     EXPECT_FALSE(unset->barVisible);
@@ -369,7 +331,7 @@ TEST_F(BlmixWindow, CellsAnswerForTheSectionTheColoursName)
     chooseSection(4);
     blmix()->sectionButtons[3]->setForeColor(Blmix::NotChosen);
     blmix()->sectionButtons[1]->setForeColor(Blmix::Chosen);
-    const std::optional<Seen> seen = clickCell(6);
+    const std::optional<MessageSeen> seen = clickCell(6);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->text, pairs_texts::pairText(2, 6));
 
@@ -389,13 +351,26 @@ struct WayOut {
 TEST_F(BlmixWindow, EveryMenuChoiceAndTheBackButtonEmptyTheGridButExitDoesNot)
 {
     const WayOut ways[] = {
-        {"entry 0", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(0); }, false, true},
-        {"entry 7", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(7); }, false, true},
-        {"entry 9", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(9); }, false, true},
-        {"entry 15", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(15); }, false, true},
-        {"own entry 8", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(8); }, true, true},
-        {"Flash player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(16); }, true, true},
-        {"music player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(17); }, true, true},
+        {"fbase", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); },
+         false, true},
+        {"bla",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）")); },
+         false, true},
+        {"blliv", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("血型与生活（测试）")); },
+         false, true},
+        {"cowomen",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）")); },
+         false, true},
+        {"own entry",
+         [](Blmix* w) {
+             w->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
+         },
+         true, true},
+        {"Flash player", [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); },
+         true, true},
+        {"music player",
+         [](Blmix* w) { w->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器")); }, true,
+         true},
         {"返回", [](Blmix* w) { click(w->xpcmdbutton1); }, false, true},
         {"退出", [](Blmix* w) { click(w->xpcmdbutton2); }, false, false},
         {"close", [](Blmix* w) { click(w->Imclose); }, false, false},
@@ -438,7 +413,7 @@ TEST_F(BlmixWindow, TheOwnEntryLeavesItsPanelOpenUntilThePointerLeavesIt)
     open();
     chooseSection(1);
     blmix()->ShowDropPanel(3);
-    blmix()->SmartNetXpButton1_ItemClick(8);
+    blmix()->SmartNetXpButton1_ItemClick(menuEntry("血型组合研究（含测试及分析）"));
     expectEmptyGrid();
     EXPECT_TRUE(blmix()->panels[2]->isVisible());
     // Over the section buttons and the axis labels the panel stays.

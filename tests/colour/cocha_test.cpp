@@ -16,6 +16,7 @@
 #include "platform/picturepaths.h"
 #include "shell/main.h"
 #include "tests/colour/colourwindows.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -39,7 +40,7 @@ protected:
     Cocha* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(13);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("色彩与性格（测试）"));
         return cocha();
     }
     void choose(int index) { colourwindows::choose(cocha()->x[std::size_t(index)]); }
@@ -110,7 +111,8 @@ TEST_F(CochaWindow, EveryWayOutButExitComesBackToRest)
 {
     main();
     started.clear(); // the main window's own start at its load
-    for (const colourwindows::WayOut& c : colourwindows::waysOut(13, 14)) {
+    for (const colourwindows::WayOut& c :
+         colourwindows::waysOut("色彩与性格（测试）", "色彩与生活（测试）")) {
         SCOPED_TRACE(c.way.toStdString());
         open();
         choose(5);

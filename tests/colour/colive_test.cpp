@@ -18,6 +18,7 @@
 #include "platform/picturepaths.h"
 #include "shell/main.h"
 #include "tests/colour/colourwindows.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -35,7 +36,7 @@ protected:
     Colive* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(14);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("色彩与生活（测试）"));
         return colive();
     }
     // By the buttons' own numbers, 1 to 9.
@@ -140,7 +141,8 @@ TEST_F(ColiveWindow, EveryWayOutButExitComesBackToRest)
 {
     main();
     started.clear(); // the main window's own start at its load
-    for (const colourwindows::WayOut& c : colourwindows::waysOut(14, 15)) {
+    for (const colourwindows::WayOut& c :
+         colourwindows::waysOut("色彩与生活（测试）", "色彩与女性（测试分析）")) {
         SCOPED_TRACE(c.way.toStdString());
         open();
         choose(4);
@@ -180,14 +182,14 @@ TEST_F(ColiveWindow, TheFlowerIsReadAgainAtEveryReset)
 
     folder.copyFromBuild(pictures::Flower);
     choose(2);
-    colive()->SmartNetXpButton1_ItemClick(16);
+    colive()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     EXPECT_TRUE(showsFlower());
 
     // Gone later: the picture on show stays.
     const QImage before = colive()->vw->Picture().toImage();
     ASSERT_TRUE(QFile::remove(folder.path(pictures::Flower)));
     choose(2);
-    colive()->SmartNetXpButton1_ItemClick(17);
+    colive()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_EQ(colive()->vw->Picture().toImage(), before);
     EXPECT_TRUE(atRest());
 }

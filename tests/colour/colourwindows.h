@@ -21,6 +21,7 @@
 #include "platform/picturefile.h"
 #include "platform/twips.h"
 #include "shell/topicwindow.h"
+#include "tests/support/menuentries.h"
 
 // What the tests of the colour windows share.
 namespace colourwindows {
@@ -84,16 +85,16 @@ inline void expectPanelClosing(WindowChrome* window, std::initializer_list<Hover
 }
 
 // The ways out of a topic window that end with its reset: 返回, the menu's
-// entries to other windows (the main window's 0, entry 7 with its own steps,
-// and a neighbour), the window's own entry and the two companions, which
-// leave it on screen.
+// entries to other windows (the first, the four-blood-type window with its
+// own steps, and a neighbour), the window's own entry and the two companions,
+// which leave it on screen.
 struct WayOut {
     QString way;
     std::function<void(TopicWindow*)> leave;
     bool staysShown;
 };
 
-inline std::vector<WayOut> waysOut(int ownEntry, int neighbour)
+inline std::vector<WayOut> waysOut(const QString& own, const QString& neighbour)
 {
     std::vector<WayOut> ways{{QStringLiteral("返回"),
                               [](TopicWindow* w) {
@@ -101,10 +102,23 @@ inline std::vector<WayOut> waysOut(int ownEntry, int neighbour)
                                                     QPoint(5, 5));
                               },
                               false}};
-    for (int entry : {0, 7, neighbour, ownEntry, 16, 17})
-        ways.push_back({QStringLiteral("entry %1").arg(entry),
-                        [entry](TopicWindow* w) { w->SmartNetXpButton1_ItemClick(entry); },
-                        entry == ownEntry || entry >= 16});
+    const struct {
+        QString caption;
+        bool staysShown;
+    } entries[] = {
+        {QStringLiteral("性格气质概述"), false},
+        {QStringLiteral("四种血型性格分析（含测试）"), false},
+        {neighbour, false},
+        {own, true},
+        {QStringLiteral("Flash播放器"), true},
+        {QStringLiteral("QuindleMP3播放器"), true},
+    };
+    for (const auto& entry : entries)
+        ways.push_back({entry.caption,
+                        [caption = entry.caption](TopicWindow* w) {
+                            w->SmartNetXpButton1_ItemClick(menuEntry(caption));
+                        },
+                        entry.staysShown});
     return ways;
 }
 

@@ -19,17 +19,13 @@
 #include "shell/main.h"
 #include "shell/msgmid.h"
 #include "tests/colour/colourwindows.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/clicks.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
 namespace {
-
-// What msgmid showed while it was up.
-struct Seen {
-    QString text;
-    int pixelSize = 0;
-};
 
 class CowomenWindow : public ProgramWindowsTest {
 protected:
@@ -38,32 +34,19 @@ protected:
     Cowomen* open()
     {
         main()->Show();
-        main()->SmartNetXpButton1_ItemClick(15);
+        main()->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）"));
         return cowomen();
     }
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
-    }
-
     // A click that opens msgmid modal; `whileUp` acts on it before its OK.
-    Seen clickForMessage(QWidget* widget, const std::function<void(Msgmid*)>& whileUp = {})
+    MessageSeen clickForMessage(QWidget* widget, const std::function<void(Msgmid*)>& whileUp = {})
     {
-        Seen seen;
-        bool shown = false;
-        whenModalShown([&](QWidget* modal) {
-            auto* msgmid = qobject_cast<Msgmid*>(modal);
-            if (!msgmid)
-                return modal->hide();
-            shown = true;
-            if (whileUp)
-                whileUp(msgmid);
-            seen.text = msgmid->msga->Caption();
-            seen.pixelSize = msgmid->msga->font().pixelSize();
-            emit msgmid->ROButton1->Click();
-        });
-        click(widget);
-        EXPECT_TRUE(shown) << "msgmid did not show";
+        const MessageSeen seen =
+            expectModal([widget] { click(widget); },
+                        [&whileUp](QWidget* modal) {
+                            if (auto* msgmid = qobject_cast<Msgmid*>(modal); msgmid && whileUp)
+                                whileUp(msgmid);
+                        });
+        EXPECT_EQ(seen.window, "msgmid") << "msgmid did not show";
         return seen;
     }
     static bool showsRedArrow(const QWidget* widget)
@@ -103,7 +86,7 @@ TEST_F(CowomenWindow, EachColourWordShowsItsCellsTextInMsgmid)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell, cowomen()->cells[std::size_t(c.row)][std::size_t(c.column)]);
         EXPECT_EQ(cell->Caption(), QString::fromUtf8(c.caption));
-        const Seen seen = clickForMessage(cell);
+        const MessageSeen seen = clickForMessage(cell);
         EXPECT_FALSE(seen.text.isEmpty());
         EXPECT_EQ(seen.text, cowomen_texts::cellText(c.row, c.column));
         EXPECT_EQ(windows().existing("msgmid"), nullptr);
@@ -115,11 +98,11 @@ TEST_F(CowomenWindow, TheSameWordAgainShowsTheSameTextInANewWindow)
 {
     open();
     Label* blue = cowomen()->cells[0][5];
-    const Seen shrunk = clickForMessage(blue, [](Msgmid* msgmid) {
+    const MessageSeen shrunk = clickForMessage(blue, [](Msgmid* msgmid) {
         QTest::mousePress(msgmid->Label1, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(msgmid->Label1, Qt::LeftButton, {}, QPoint(2, 2));
     });
-    const Seen again = clickForMessage(blue);
+    const MessageSeen again = clickForMessage(blue);
     EXPECT_EQ(again.text, shrunk.text);
     EXPECT_EQ(shrunk.pixelSize, 11);
     EXPECT_EQ(again.pixelSize, 12);
@@ -170,13 +153,13 @@ TEST_F(CowomenWindow, NoMenuChoiceChangesThePage)
 {
     open();
     cowomen()->ShowDropPanel(5);
-    cowomen()->SmartNetXpButton1_ItemClick(15);
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("色彩与女性（测试分析）"));
     EXPECT_TRUE(cowomen()->isVisible());
     EXPECT_TRUE(cowomen()->panels[4]->Visible());
 
     started.clear(); // the main window's own start at its load
-    cowomen()->SmartNetXpButton1_ItemClick(16);
-    cowomen()->SmartNetXpButton1_ItemClick(17);
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
+    cowomen()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_EQ(started.size(), 2u);
     EXPECT_TRUE(cowomen()->isVisible());
 

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "platform/control.h"
 #include "platform/image.h"
 #include "tests/companions/scripteddialog.h"
+#include "tests/support/clicks.h"
 
 // What the tests of both companion bars do around their bar: make it with an
 // open-file dialog that answers from a script, click its image buttons, open
@@ -35,16 +35,11 @@ protected:
         bar->Show();
     }
 
-    static void click(Control& button, Qt::MouseButton mouse = Qt::LeftButton)
-    {
-        QTest::mouseClick(&button, mouse, {}, QPoint(7, 6));
-    }
-
     // The dialog answers with `answer`, a path or an empty text for a cancel.
     void open(const QString& answer)
     {
         dialog->answers << answer;
-        click(*bar->openm);
+        click(bar->openm);
     }
 
     // The name of the holder whose picture the button shows.

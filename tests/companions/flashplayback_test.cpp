@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/imagebutton.h"
-#include "companions/flashplayer/form1.h"
-#include "companions/flashplayer/form2.h"
+#include "companions/flashplayer/flashplayerbar.h"
+#include "companions/flashplayer/moviewindow.h"
 #include "platform/shockwaveflash.h"
 #include "tests/companions/scripteddialog.h"
 #include "tests/companions/swfmovie.h"
@@ -137,7 +137,8 @@ protected:
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("动画 #1%")));
         auto scripted = std::make_unique<ScriptedDialog>();
         dialog = scripted.get();
-        bar = std::make_unique<Form1>(std::move(scripted), ShockwaveFlash::maker(EmulatorFolder));
+        bar = std::make_unique<FlashPlayerBar>(std::move(scripted),
+                                               ShockwaveFlash::maker(EmulatorFolder));
         bar->Show();
     }
 
@@ -154,7 +155,7 @@ protected:
     {
         dialog->answers << path;
         QTest::mouseClick(bar->openm, Qt::LeftButton, {}, QPoint(7, 6));
-        Form2* movie = bar->movieWindow();
+        MovieWindow* movie = bar->movieWindow();
         EXPECT_NE(movie, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(movie));
         auto* view = movie->findChild<QWebEngineView*>();
@@ -166,7 +167,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialog* dialog = nullptr;
-    std::unique_ptr<Form1> bar;
+    std::unique_ptr<FlashPlayerBar> bar;
 };
 
 TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
@@ -197,7 +198,7 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     EXPECT_TRUE(waitForChange(view, paused, 3000)) << "the movie did not resume";
 
     // Resized, the window's whole client area is the movie.
-    Form2* movie = bar->movieWindow();
+    MovieWindow* movie = bar->movieWindow();
     movie->resize(640, 360);
     EXPECT_EQ(view.size(), QSize(640, 360));
     ASSERT_TRUE(waitUntil([&] { return grabOf(view).size() == QSize(640, 360); }, 3000));

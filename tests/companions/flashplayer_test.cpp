@@ -1,4 +1,4 @@
-#include "companions/flashplayer/form1.h"
+#include "companions/flashplayer/flashplayerbar.h"
 
 #include <string_view>
 
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/imagebutton.h"
-#include "companions/flashplayer/form2.h"
+#include "companions/flashplayer/moviewindow.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
@@ -69,13 +69,13 @@ TEST(QuindleFPictures, HaveTheirDesignedSizesAndFormats)
     }
 }
 
-class QuindleFBar : public BarFixture<Form1> {
+class QuindleFBar : public BarFixture<FlashPlayerBar> {
 protected:
     QuindleFBar() { makeBar(); }
 
     void makeBar()
     {
-        show(std::make_unique<Form1>(scriptedDialog(), RecordingFlash::maker(calls)));
+        show(std::make_unique<FlashPlayerBar>(scriptedDialog(), RecordingFlash::maker(calls)));
     }
 
     // Which holder's picture the button shows.
@@ -222,10 +222,10 @@ TEST_F(QuindleFBar, PlayAndPauseFollowTheirStateTable)
                 open({});
                 break;
             case Play:
-                click(*bar->playm);
+                click(bar->playm);
                 break;
             case Pause:
-                click(*bar->pausem);
+                click(bar->pausem);
                 break;
             }
         }
@@ -249,7 +249,7 @@ TEST_F(QuindleFBar, OpenAsksForAFlashMovieAndShowsTheMovieWindowEvenOnCancel)
     EXPECT_EQ(dialog->shown[0].title, QStringLiteral("打开文件"));
     EXPECT_EQ(dialog->shown[0].fileName, QString());
     EXPECT_EQ(dialog->shown[0].filter, QStringLiteral("Flash动画（＊.swf）|*.swf"));
-    Form2* movie = bar->movieWindow();
+    MovieWindow* movie = bar->movieWindow();
     ASSERT_NE(movie, nullptr);
     EXPECT_TRUE(movie->isVisible());
     EXPECT_EQ(movie->Caption(), QStringLiteral("QUINDLEF"));
@@ -267,7 +267,7 @@ TEST_F(QuindleFBar, OpenAsksForAFlashMovieAndShowsTheMovieWindowEvenOnCancel)
 TEST_F(QuindleFBar, TheMovieFillsTheMovieWindowAtAnySize)
 {
     open(MovieA);
-    Form2* movie = bar->movieWindow();
+    MovieWindow* movie = bar->movieWindow();
     ASSERT_NE(movie, nullptr);
     EXPECT_EQ(movie->size(), QSize(414, 267));
     const QSize sizes[] = {{414, 267}, {800, 600}, {120, 30}, {1, 1}, {333, 777}};
@@ -284,7 +284,7 @@ TEST_F(QuindleFBar, TheMovieFillsTheMovieWindowAtAnySize)
 TEST_F(QuindleFBar, PlayAndPauseAfterTheMovieWindowWasClosedShowNothing)
 {
     open(MovieA);
-    QPointer<Form2> first = bar->movieWindow();
+    QPointer<MovieWindow> first = bar->movieWindow();
     first->resize(700, 500);
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -292,11 +292,11 @@ TEST_F(QuindleFBar, PlayAndPauseAfterTheMovieWindowWasClosedShowNothing)
     EXPECT_EQ(bar->movieWindow(), nullptr);
 
     calls.clear();
-    click(*bar->pausem);
+    click(bar->pausem);
     EXPECT_EQ(calls, QStringList{QStringLiteral("Stop")});
     EXPECT_TRUE(bar->playm->isEnabled());
     EXPECT_FALSE(bar->pausem->isEnabled());
-    Form2* hidden = bar->movieWindow();
+    MovieWindow* hidden = bar->movieWindow();
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(hidden->ShockwaveFlash1->Movie(), QString());
@@ -330,13 +330,13 @@ TEST_F(QuindleFBar, ButtonsShowTheirPressedLookAndClickOnlyWhenReleasedOverThem)
     EXPECT_EQ(look(*bar->pausem), QStringLiteral("nopause"));
     EXPECT_TRUE(bar->pausem->isEnabled());
     // A middle click does the same.
-    click(*bar->pausem, Qt::MiddleButton);
+    click(bar->pausem, Qt::MiddleButton);
     EXPECT_EQ(look(*bar->pausem), QStringLiteral("nopause"));
     EXPECT_TRUE(bar->pausem->isEnabled());
     EXPECT_TRUE(calls.isEmpty());
 
     // A right click is a click.
-    click(*bar->pausem, Qt::RightButton);
+    click(bar->pausem, Qt::RightButton);
     EXPECT_EQ(calls, QStringList{QStringLiteral("Stop")});
     QTest::mousePress(bar->playm, Qt::RightButton, {}, QPoint(7, 6));
     EXPECT_EQ(look(*bar->playm), QStringLiteral("playdown"));
@@ -381,7 +381,7 @@ TEST_F(QuindleFBar, AnOpenedPathGoesOnFromWhereTheMarqueeStood)
 
 TEST_F(QuindleFBar, TheLogoOpensOneAboutBox)
 {
-    click(*bar->logo);
+    click(bar->logo);
     About* about = bar->aboutWindow();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
@@ -394,8 +394,8 @@ TEST_F(QuindleFBar, TheLogoOpensOneAboutBox)
 
 TEST_F(QuindleFBar, TheExitButtonOrClosingTheBarEndsTheProgram)
 {
-    QSignalSpy ends(bar.get(), &Form1::ProgramEnd);
-    click(*bar->exitm);
+    QSignalSpy ends(bar.get(), &FlashPlayerBar::ProgramEnd);
+    click(bar->exitm);
     EXPECT_EQ(ends.count(), 1);
     bar->close();
     EXPECT_EQ(ends.count(), 2);

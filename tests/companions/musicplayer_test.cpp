@@ -1,4 +1,4 @@
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,7 +87,7 @@ TEST(QuindlePictures, HaveTheirDesignedSizesAndFormats)
     }
 }
 
-class MusicBar : public BarFixture<Music> {
+class MusicBar : public BarFixture<MusicPlayerBar> {
 protected:
     MusicBar() { makeBar(); }
 
@@ -96,7 +96,7 @@ protected:
         auto recording = std::make_unique<RecordingMedia>();
         media = recording.get();
         media->setDeviceType(QStringLiteral("WaveAudio"));
-        show(std::make_unique<Music>(scriptedDialog(), std::move(recording)));
+        show(std::make_unique<MusicPlayerBar>(scriptedDialog(), std::move(recording)));
     }
 
     // Which holder's picture the button shows; the play button's first look
@@ -290,10 +290,10 @@ TEST_F(MusicBar, PlayAndPauseFollowTheirStateTable)
                 open({});
                 break;
             case Play:
-                click(*bar->playm);
+                click(bar->playm);
                 break;
             case Pause:
-                click(*bar->pausem);
+                click(bar->pausem);
                 break;
             case Status:
                 status(step.position);
@@ -410,7 +410,7 @@ TEST_F(MusicBar, ACancelledOpenLeavesThePlayingFileAsItWas)
 TEST_F(MusicBar, ButtonsShowTheirPressedLookForAnyMouseButton)
 {
     open(SongA);
-    click(*bar->pausem);
+    click(bar->pausem);
     media->calls.clear();
     // Play and pause are both enabled for a moment after the open button's
     // release; the other presses find play enabled.
@@ -453,12 +453,12 @@ TEST_F(MusicBar, ButtonsShowTheirPressedLookForAnyMouseButton)
 
 TEST_F(MusicBar, TheSwitchAndTheLogoTakeTheBarOutOfTheTopBand)
 {
-    click(*bar->topm);
+    click(bar->topm);
     EXPECT_FALSE(bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(bar->topm->isVisible());
     EXPECT_TRUE(bar->topn->isVisible());
     EXPECT_TRUE(bar->isVisible());
-    click(*bar->topn);
+    click(bar->topn);
     EXPECT_TRUE(bar->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(bar->topm->isVisible());
     EXPECT_FALSE(bar->topn->isVisible());
@@ -474,16 +474,16 @@ TEST_F(MusicBar, TheSwitchAndTheLogoTakeTheBarOutOfTheTopBand)
     EXPECT_EQ(about->programIcon->objectName(), QStringLiteral("Image1"));
     EXPECT_FLOAT_EQ(about->programIcon->Left(), 4560);
     QTest::mouseRelease(bar->logo, Qt::RightButton, {}, QPoint(4, 4));
-    click(*bar->logo);
+    click(bar->logo);
     EXPECT_EQ(bar->aboutWindow(), about);
 }
 
 TEST_F(MusicBar, ExitStopsAndClosesTheDeviceAndLeavesAnOpenAboutBox)
 {
     open(SongA);
-    click(*bar->logo);
+    click(bar->logo);
     media->calls.clear();
-    click(*bar->exitm);
+    click(bar->exitm);
     EXPECT_EQ(media->calls, (QStringList{"Stop", "Close"}));
     EXPECT_FALSE(bar->isVisible());
     ASSERT_NE(bar->aboutWindow(), nullptr);

@@ -14,23 +14,19 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/imagebutton.h"
-#include "companions/flashplayer/form1.h"
-#include "companions/musicplayer/music.h"
+#include "companions/flashplayer/flashplayerbar.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "platform/appsetup.h"
 #include "platform/commondialog.h"
 #include "platform/image.h"
 #include "platform/mmcontrol.h"
 #include "tests/companions/recordingflash.h"
 #include "tests/companions/wavfile.h"
+#include "tests/support/clicks.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 
 namespace {
-
-void click(QWidget* control)
-{
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
-}
 
 // Types `path` into the open dialog about to be shown and takes it; an empty
 // path cancels.
@@ -103,8 +99,8 @@ TEST_F(CompanionSession, LeavesTheHomeFolderUntouched)
     ASSERT_TRUE(writeToneWav(song, 1500));
     {
         const MMControl::EngineOptions quiet = {{"ao", "null"}, {"vo", "null"}};
-        Music quindle(std::make_unique<FileOpenDialog>(),
-                      std::make_unique<MMControl>(nullptr, quiet));
+        MusicPlayerBar quindle(std::make_unique<FileOpenDialog>(),
+                               std::make_unique<MMControl>(nullptr, quiet));
         quindle.Show();
         answerOpenDialog(song);
         click(quindle.openm);
@@ -124,7 +120,7 @@ TEST_F(CompanionSession, LeavesTheHomeFolderUntouched)
     file.close();
     {
         QStringList calls;
-        Form1 quindleF(std::make_unique<FileOpenDialog>(), RecordingFlash::maker(calls));
+        FlashPlayerBar quindleF(std::make_unique<FileOpenDialog>(), RecordingFlash::maker(calls));
         quindleF.Show();
         answerOpenDialog(movie);
         click(quindleF.openm);

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/imagebutton.h"
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "platform/mmcontrol.h"
 #include "tests/companions/scripteddialog.h"
 #include "tests/companions/wavfile.h"
@@ -58,7 +58,7 @@ protected:
         dialog = scripted.get();
         auto control = std::make_unique<MMControl>(nullptr, Silent);
         media = control.get();
-        bar = std::make_unique<Music>(std::move(scripted), std::move(control));
+        bar = std::make_unique<MusicPlayerBar>(std::move(scripted), std::move(control));
         bar->Show();
         ASSERT_NE(media->videoWindow(), nullptr) << "no X11 display";
     }
@@ -80,7 +80,7 @@ protected:
     const QString sound = dir.filePath(QStringLiteral("tone.wav"));
     ScriptedDialog* dialog = nullptr;
     MMControl* media = nullptr;
-    std::unique_ptr<Music> bar;
+    std::unique_ptr<MusicPlayerBar> bar;
 };
 
 TEST_F(VideoPlayback, VideoAndSoundMayFollowEachOtherAnyNumberOfTimes)

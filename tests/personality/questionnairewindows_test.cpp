@@ -22,9 +22,9 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "shell/main.h"
-#include "shell/msg.h"
 #include "shell/msgmid.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
@@ -81,12 +81,9 @@ QString answerFile(int n)
     return QStringLiteral("/temp/%1.tem").arg(n);
 }
 
-// What a modal message window showed while it was up, and what stood behind it.
-struct Seen {
-    QString window;
-    QString text;
-    float left = 0;
-    float top = 0;
+// What a modal message window showed while it was up, and the question
+// number that stood behind it.
+struct Seen : MessageSeen {
     QString questionBehind;
 };
 
@@ -146,22 +143,10 @@ protected:
     // Runs a step that shows one modal message window; reads it and presses OK.
     Seen expectModal(const std::function<void()>& step)
     {
-        Seen seen;
-        whenModalShown([this, &seen](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msg = qobject_cast<Msg*>(modal)) {
-                seen.text = msg->Label1->Caption();
-                seen.left = msg->Label1->Left();
-                seen.top = msg->Label1->Top();
-            } else if (auto* msgmid = qobject_cast<Msgmid*>(modal)) {
-                seen.text = msgmid->msga->Caption();
-            }
-            seen.questionBehind = number()->Caption();
-            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-        });
-        step();
-        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
-        return seen;
+        QString behind;
+        const MessageSeen seen =
+            ::expectModal(step, [this, &behind](QWidget*) { behind = number()->Caption(); });
+        return {seen, behind};
     }
 
     // Shows the question, counter and options a state should have.
@@ -276,7 +261,7 @@ TEST_P(Questionnaires, PreviousWithoutAValidStoredAnswerShowsNoneChosen)
         expectAt(2);
         const Seen seen = expectModal([this] { next(); });
         EXPECT_EQ(seen.text, QStringLiteral("请做出选择！"));
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     }
 }
 
@@ -369,15 +354,22 @@ TEST_P(Questionnaires, EveryWayOutStartsAgain)
     } ways[] = {
         {"back", [](QuestionnaireWindow* w) { QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton); },
          false},
-        {"another topic", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(0); }, false},
+        {"another topic",
+         [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); },
+         false},
         {"the other questionnaire",
          [this](QuestionnaireWindow* w) {
-             w->SmartNetXpButton1_ItemClick(q().name == Introversion.name ? 2 : 1);
+             w->SmartNetXpButton1_ItemClick(menuEntry(
+                 q().name == Introversion.name ? "形象定位（测试）" : "性格向性（测试）"));
          },
          false},
-        {"the Flash player", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(16); },
+        {"the Flash player",
+         [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); },
          true},
-        {"the music player", [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(17); },
+        {"the music player",
+         [](QuestionnaireWindow* w) {
+             w->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
+         },
          true},
     };
     for (const auto& way : ways) {
@@ -408,7 +400,7 @@ TEST_P(Questionnaires, DamagedAnswersGiveANoticeAndNoResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         folder.makeFolder("/temp");
         goTo(q().count);
         c.harm(folder);
@@ -443,7 +435,7 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
 {
     for (const WriteFailureCase& failure : kWriteFailures) {
         SCOPED_TRACE(failure.name);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(4);
         if (failure.kind != WriteFailure::FifoInPlace) {
             const BlockedWrite blocked(failure.kind, folder.path(answerFile(4)), std::nullopt);
@@ -462,7 +454,7 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
             EXPECT_EQ(chosen(), std::nullopt);
             EXPECT_EQ(number()->Caption(), QStringLiteral("4"));
         }
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(3);
         choose(1);
         const BlockedWrite blocked(failure.kind, folder.path(q().counter), record(3));
@@ -494,17 +486,14 @@ protected:
     // The window's modal result, and the state behind it when it showed.
     Seen finishWith(QuestionnaireWindow* w)
     {
-        Seen seen;
-        whenModalShown([&seen, w](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msgmid = qobject_cast<Msgmid*>(modal))
-                seen.text = msgmid->msga->Caption();
-            seen.questionBehind =
-                w->findChild<Label*>(w->objectName() == "ftest" ? "lnum" : "lnumn")->Caption();
-            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-        });
-        QTest::mouseClick(w->label2, Qt::LeftButton, {}, QPoint(5, 5));
-        return seen;
+        QString behind;
+        const MessageSeen seen = expectModal(
+            [w] { QTest::mouseClick(w->label2, Qt::LeftButton, {}, QPoint(5, 5)); },
+            [w, &behind](QWidget*) {
+                behind =
+                    w->findChild<Label*>(w->objectName() == "ftest" ? "lnum" : "lnumn")->Caption();
+            });
+        return {seen, behind};
     }
 };
 

@@ -31,6 +31,7 @@
 #include "shell/msgpic.h"
 #include "starprofiles/profiletexts.h"
 #include "starprofiles/stcha.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -383,31 +384,19 @@ TEST_F(MessageWindows, AnOpenModelessWindowAskedToShowModalTakesTheNewContent)
 
 TEST_F(MessageWindows, CallsPlaceTheirControlsBeforeShowing)
 {
-    struct Seen {
-        float top, left, width, height, okTop;
-        QString text;
-    } seen{};
-    whenModalShown([&](QWidget* modal) {
-        auto* w = qobject_cast<Msg*>(modal);
-        ASSERT_NE(w, nullptr);
-        seen = {w->Label1->Top(),    w->Label1->Left(), w->Label1->Width(), 0, 0,
-                w->Label1->Caption()};
-        ok(w);
+    MessageSeen seen = expectModal([this] {
+        messages::showInMsg(windows(), "数据丢失！", {480, 1360, std::nullopt});
     });
-    messages::showInMsg(windows(), "数据丢失！", {480, 1360, std::nullopt});
+    EXPECT_EQ(seen.window, "msg");
     EXPECT_FLOAT_EQ(seen.top, 480);
     EXPECT_FLOAT_EQ(seen.left, 1360);
     EXPECT_FLOAT_EQ(seen.width, 3375); // the design's, untouched
     EXPECT_EQ(seen.text, "数据丢失！");
 
-    whenModalShown([&](QWidget* modal) {
-        auto* w = qobject_cast<Msgmid2*>(modal);
-        ASSERT_NE(w, nullptr);
-        seen = {w->msga->Top(),    w->msga->Left(),     w->msga->Width(),
-                w->msga->Height(), w->ROButton1->Top(), w->msga->Caption()};
-        ok(w);
+    seen = expectModal([this] {
+        messages::showInMsgmid2(windows(), "\r\nA型与B型", {600, 1000, std::nullopt});
     });
-    messages::showInMsgmid2(windows(), "\r\nA型与B型", {600, 1000, std::nullopt});
+    EXPECT_EQ(seen.window, "msgmid2");
     EXPECT_FLOAT_EQ(seen.top, 600);
     EXPECT_FLOAT_EQ(seen.height, 1000);
     EXPECT_FLOAT_EQ(seen.okTop, 2160); // the design's, untouched

@@ -17,6 +17,7 @@
 #include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/topicwindow.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -78,7 +79,11 @@ TEST_F(Navigation, MenuHoldsEighteenEntriesInSixPanels)
         EXPECT_EQ(item->parentWidget(), panel(m, panelOf[i])) << i;
         EXPECT_FLOAT_EQ(item->Left(), 120);
         EXPECT_FLOAT_EQ(item->Height(), 345);
+        EXPECT_EQ(menu::entryCaptioned(captions[i]), i);
     }
+    // Only a whole caption names an entry.
+    EXPECT_EQ(menu::entryCaptioned("性格气质"), std::nullopt);
+    EXPECT_EQ(menu::entryCaptioned(""), std::nullopt);
     EXPECT_EQ(m->SmartNetXpButton1[0]->look().shadowcolor, 0xA58947u);
     EXPECT_EQ(m->SmartNetXpButton1[14]->look().captionoffsetleft, 6);
 }
@@ -109,7 +114,7 @@ TEST_F(Navigation, EnteringATopicWindowFromTheMainWindow)
     Main* m = main();
     m->Show();
     m->ShowDropPanel(4);
-    m->SmartNetXpButton1_ItemClick(11);
+    m->SmartNetXpButton1_ItemClick(menuEntry("气质（测试）"));
     CountingTopic* chtest = topic("chtest");
     EXPECT_FALSE(panel(m, 4)->Visible());
     EXPECT_TRUE(chtest->isVisible());
@@ -126,7 +131,7 @@ TEST_F(Navigation, ATopicWindowResetsAfterEveryChoice)
 {
     CountingTopic* chtest = topic("chtest");
     chtest->Show();
-    chtest->SmartNetXpButton1_ItemClick(6);
+    chtest->SmartNetXpButton1_ItemClick(menuEntry("血型研究概论"));
     EXPECT_TRUE(topic("blbase")->isVisible());
     EXPECT_FALSE(chtest->isVisible());
     EXPECT_EQ(chtest->resets, 1);
@@ -134,7 +139,7 @@ TEST_F(Navigation, ATopicWindowResetsAfterEveryChoice)
     // Its own entry does nothing but the reset, and leaves its panel open.
     chtest->Show();
     chtest->ShowDropPanel(4);
-    chtest->SmartNetXpButton1_ItemClick(11);
+    chtest->SmartNetXpButton1_ItemClick(menuEntry("气质（测试）"));
     EXPECT_TRUE(chtest->isVisible());
     EXPECT_TRUE(panel(chtest, 4)->Visible());
     EXPECT_EQ(chtest->resets, 2);
@@ -146,8 +151,8 @@ TEST_F(Navigation, CompanionEntriesStartAProgramAndStay)
     ftest->Show();
     ftest->ShowDropPanel(6);
     started.clear();
-    ftest->SmartNetXpButton1_ItemClick(16);
-    ftest->SmartNetXpButton1_ItemClick(17);
+    ftest->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
+    ftest->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[0], (ProgramCommand{folder.path("/tools/QuindleF"), {}}));
     EXPECT_EQ(started[1], (ProgramCommand{folder.path("/tools/quindle"), {}}));
@@ -172,7 +177,7 @@ TEST_F(Navigation, AdvancedAnalysisResetsBeforeItChooses)
     });
     auto* sthigh = chrome("sthigh");
     sthigh->Show();
-    sthigh->SmartNetXpButton1_ItemClick(0);
+    sthigh->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述"));
     EXPECT_EQ(log, QStringList{"reset while shown"});
     EXPECT_TRUE(topic("fbase")->isVisible());
 }

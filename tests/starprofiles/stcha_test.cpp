@@ -18,10 +18,10 @@
 #include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/messagecalls.h"
-#include "shell/msg.h"
 #include "shell/msgbig.h"
-#include "shell/msgmid.h"
 #include "shell/msgmid2.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -253,17 +253,6 @@ TEST_F(StchaTest, AFlowerLeavesAnOpenAnswerWhereItStands)
     EXPECT_EQ(answer->msga->Height(), 1400.0f);
 }
 
-QString modalText(QWidget* modal)
-{
-    if (auto* msg = qobject_cast<Msg*>(modal))
-        return msg->Label1->Caption();
-    if (auto* msgmid = qobject_cast<Msgmid*>(modal))
-        return msgmid->msga->Caption();
-    if (auto* msgmid2 = qobject_cast<Msgmid2*>(modal))
-        return msgmid2->msga->Caption();
-    return {};
-}
-
 QString windowName(Window window)
 {
     switch (window) {
@@ -301,18 +290,16 @@ TEST_F(StchaTest, EveryCellShowsItsTextInItsWindow)
                 EXPECT_EQ(msgbig->La2->Text(), text);
                 ++modeless;
             } else {
-                QString seenName;
-                QString seenText;
+                MessageSeen seen;
                 std::uint32_t markWhileOpen = 0;
                 whenModalShown([&](QWidget* shown) {
-                    seenName = shown->objectName();
-                    seenText = modalText(shown);
+                    seen = readMessage(shown);
                     markWhileOpen = topic(k)->BackColor();
                     shown->hide();
                 });
                 emit flower(k)->Click();
-                EXPECT_EQ(seenName, windowName(expected));
-                EXPECT_EQ(seenText, text);
+                EXPECT_EQ(seen.window, windowName(expected));
+                EXPECT_EQ(seen.text, text);
                 EXPECT_EQ(markWhileOpen, colors::ButtonFace);
                 ++modal;
             }
@@ -413,7 +400,8 @@ TEST_F(StchaTest, EveryMenuChoiceResetsThePage)
 
         EXPECT_TRUE(noSignChosen());
         EXPECT_TRUE(allUnread());
-        const bool stays = index == 4 || !entry.program.isEmpty();
+        const bool stays =
+            index == menuEntry("十二星座基本分析（含42项）") || !entry.program.isEmpty();
         EXPECT_EQ(w->isVisible(), stays);
         if (!entry.program.isEmpty()) {
             ASSERT_EQ(started.size(), 1u);

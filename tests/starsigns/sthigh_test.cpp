@@ -11,6 +11,8 @@
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "shell/main.h"
+#include "tests/support/clicks.h"
+#include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 
@@ -19,7 +21,7 @@ namespace {
 class SthighPage : public ProgramWindowsTest {
 protected:
     Sthigh* page() { return shownWindow<Sthigh>(QStringLiteral("sthigh")); }
-    void click() { QTest::mouseClick(page()->Image2, Qt::LeftButton, {}, QPoint(50, 50)); }
+    void clickPicture() { click(page()->Image2); }
     bool armed()
     {
         const bool enabled = page()->Image2->isEnabled();
@@ -43,34 +45,34 @@ TEST_F(SthighPage, LoadShowsTheFlowerAndAnArmedPicture)
 
 TEST_F(SthighPage, AClickStartsTheProgramOnceAndRestsUntilReArmed)
 {
-    click();
+    clickPicture();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], (ProgramCommand{quindleH(), {}}));
     EXPECT_FALSE(armed());
-    click();
+    clickPicture();
     EXPECT_EQ(started.size(), 1u);
 
     // A companion from the menu re-arms first and keeps the page shown.
-    page()->SmartNetXpButton1_ItemClick(17);
+    page()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_TRUE(armed());
     EXPECT_TRUE(page()->isVisible());
 
     // Its own entry only re-arms; the open panel stays open.
-    click();
+    clickPicture();
     page()->ShowDropPanel(2);
-    page()->SmartNetXpButton1_ItemClick(5);
+    page()->SmartNetXpButton1_ItemClick(menuEntry("十二星座进阶分析（>250项）"));
     EXPECT_TRUE(armed());
     EXPECT_TRUE(page()->panels[1]->Visible());
 
     // Back: the main window first, then the page goes, re-armed.
-    click();
+    clickPicture();
     QTest::mouseClick(page()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(page()->isVisible());
     EXPECT_TRUE(windows().window<Main>("main")->isVisible());
     EXPECT_TRUE(armed());
-    click();
+    clickPicture();
     const auto starts = std::count(started.begin(), started.end(), ProgramCommand{quindleH(), {}});
-    EXPECT_EQ(starts, 4); // and quindle once, from entry 17
+    EXPECT_EQ(starts, 4); // and quindle once, from its menu entry
 }
 
 TEST_F(SthighPage, OnlyTheBackgroundGroupBoxAndFlowerClosePanels)

@@ -18,12 +18,10 @@
 #include "platform/timer.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
-#include "shell/messagewindow.h"
-#include "shell/msg.h"
-#include "shell/msgmid.h"
 #include "temperament/chtest_texts.h"
 #include "temperament/questionnairesetup.h"
-#include "tests/support/modalwindows.h"
+#include "tests/support/menuentries.h"
+#include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
@@ -34,14 +32,6 @@ QByteArray record(int value)
 {
     return QByteArray::number(value) + "\r\n";
 }
-
-// What a modal message window showed while it was up.
-struct Seen {
-    QString window;
-    QString text;
-    float left = 0;
-    float top = 0;
-};
 
 class ChtestWindow : public ProgramWindowsTest {
 protected:
@@ -81,25 +71,6 @@ protected:
             rate(0);
             next();
         }
-    }
-
-    Seen expectModal(const std::function<void()>& step)
-    {
-        Seen seen;
-        whenModalShown([&seen](QWidget* modal) {
-            seen.window = modal->objectName();
-            if (auto* msg = qobject_cast<Msg*>(modal)) {
-                seen.text = msg->Label1->Caption();
-                seen.left = msg->Label1->Left();
-                seen.top = msg->Label1->Top();
-            } else if (auto* msgmid = qobject_cast<Msgmid*>(modal)) {
-                seen.text = msgmid->msga->Caption();
-            }
-            emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-        });
-        step();
-        EXPECT_FALSE(seen.window.isEmpty()) << "no message window showed";
-        return seen;
     }
 
     void expectAt(int n, std::optional<int> row = std::nullopt)
@@ -163,7 +134,7 @@ TEST_F(ChtestWindow, APressReleasedElsewhereLeavesTheRowUnmarkedAndWritesNothing
     EXPECT_EQ(marked(), std::nullopt);
     EXPECT_FALSE(folder.exists("/temp/1.tem"));
 
-    const Seen seen = expectModal([this] { next(); });
+    const MessageSeen seen = expectModal([this] { next(); });
     EXPECT_EQ(seen.text, QStringLiteral("请确定您已经做出选择！"));
     EXPECT_FLOAT_EQ(seen.left, 900);
     EXPECT_FLOAT_EQ(seen.top, 480);
@@ -174,7 +145,7 @@ TEST_F(ChtestWindow, APressReleasedElsewhereLeavesTheRowUnmarkedAndWritesNothing
 TEST_F(ChtestWindow, PreviousOnTheFirstStatementGoesNowhere)
 {
     rate(2);
-    const Seen seen = expectModal([this] { previous(); });
+    const MessageSeen seen = expectModal([this] { previous(); });
     EXPECT_EQ(seen.text, QStringLiteral("这是第一个题目，再往前没有啦^o^"));
     EXPECT_FLOAT_EQ(seen.left, 300);
     EXPECT_FLOAT_EQ(seen.top, 480);
@@ -232,14 +203,11 @@ TEST_F(ChtestWindow, TheLastRatingFinishesAndResultShowsTheScore)
     EXPECT_EQ(w()->cong->Caption(), QStringLiteral("你要做什么^o^"));
 
     bool answeringBehind = false;
-    Seen seen;
-    whenModalShown([&](QWidget* modal) {
-        seen.window = modal->objectName();
-        seen.text = static_cast<Msgmid*>(modal)->msga->Caption();
+    const auto readBehind = [&](QWidget*) {
         answeringBehind = w()->Lnext->isVisibleTo(w()) && !w()->resta->isVisibleTo(w());
-        emit static_cast<MessageWindow*>(modal)->ROButton1->Click();
-    });
-    QTest::mouseClick(w()->resta, Qt::LeftButton);
+    };
+    const MessageSeen seen =
+        expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); }, readBehind);
     EXPECT_EQ(seen.window, "msgmid");
     EXPECT_TRUE(answeringBehind);
     // 很符合 on 1 to 59, 完全不符合 on 60 (多血质): 30, 30 - 4, 30, 30.
@@ -258,11 +226,12 @@ TEST_F(ChtestWindow, AResetOfAFinishedRunStandsAtAFreshStart)
         const char* way;
         std::function<void()> reset;
     } ways[] = {
-        {"a companion from the menu", [this] { w()->SmartNetXpButton1_ItemClick(16); }},
+        {"a companion from the menu",
+         [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); }},
         {"back, then the menu again",
          [this] {
              QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
-             windows().window<Main>("main")->SmartNetXpButton1_ItemClick(11);
+             windows().window<Main>("main")->SmartNetXpButton1_ItemClick(menuEntry("气质（测试）"));
          }},
     };
     for (const auto& way : ways) {
@@ -288,7 +257,8 @@ TEST_F(ChtestWindow, DamagedRatingsBeforeTheResultGiveNoneAndTheTestGoesOn)
         rate(0);
         ASSERT_TRUE(finished());
         folder.write("/temp/17.tem", damage);
-        const Seen seen = expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
+        const MessageSeen seen =
+            expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
         EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
         expectAt(1);
         expectAnswering();
@@ -308,12 +278,12 @@ TEST_F(ChtestWindow, ALostOrBlockedTempFolderNeverStopsTheWindow)
     // is told so at the statement whose rating was lost.
     ASSERT_TRUE(QDir(folder.path("/temp")).removeRecursively());
     folder.write("/temp", "x");
-    const Seen seen = expectModal([this] { rate(2); });
+    const MessageSeen seen = expectModal([this] { rate(2); });
     EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
     EXPECT_EQ(marked(), std::nullopt);
     EXPECT_EQ(expectModal([this] { next(); }).text, QStringLiteral("请确定您已经做出选择！"));
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
-    w()->SmartNetXpButton1_ItemClick(16);
+    w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
     EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第1题"));
 }
 
@@ -323,7 +293,7 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
 {
     for (const WriteFailureCase& failure : kWriteFailures) {
         SCOPED_TRACE(failure.name);
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(4);
         if (failure.kind != WriteFailure::FifoInPlace) {
             // The rating of statement 4 cannot be stored.
@@ -332,14 +302,14 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
                 std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
                 continue;
             }
-            const Seen seen = expectModal([this] { rate(0); });
+            const MessageSeen seen = expectModal([this] { rate(0); });
             EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
             EXPECT_FLOAT_EQ(seen.left, 1360);
             EXPECT_FLOAT_EQ(seen.top, 480);
             EXPECT_EQ(marked(), std::nullopt);
             EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第4题"));
         }
-        w()->SmartNetXpButton1_ItemClick(16);
+        w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         goTo(3);
         rate(1);
         // Statement 3 is rated; the step to 4 cannot be stored.
@@ -351,7 +321,7 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
             EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第4题"));
             continue;
         }
-        const Seen seen = expectModal([this] { next(); });
+        const MessageSeen seen = expectModal([this] { next(); });
         EXPECT_EQ(seen.text, QStringLiteral("进度未能保存！"));
         EXPECT_EQ(w()->lnum->Caption(), QStringLiteral("第3题"));
         EXPECT_EQ(marked(), 1);
@@ -362,7 +332,7 @@ TEST_F(ChtestWindow, EveryWayOutStartsAgain)
 {
     goTo(4);
     rate(1);
-    w()->SmartNetXpButton1_ItemClick(17);
+    w()->SmartNetXpButton1_ItemClick(menuEntry("QuindleMP3播放器"));
     EXPECT_TRUE(w()->isVisible());
     expectAt(1);
     EXPECT_EQ(answerFiles(), 0);

@@ -10,23 +10,23 @@
 #include "platform/commondialog.h"
 #include "platform/flashcontrol.h"
 
-class Form2;
+class MovieWindow;
 class Image;
 class ImageButton;
 class Label;
 class PictureBox;
 class Timer;
 
-// QuindleF's bar and start-up window: a logo that opens the about box, the
-// title, the marquee with the movie's path, and the open, play, pause and
-// exit buttons. Play and pause keep their state in nothing but their
-// Enabled flags and pictures.
-class Form1 : public BarForm {
+// QuindleF's bar and start-up window, the design's Form1: a logo that opens
+// the about box, the title, the marquee with the movie's path, and the open,
+// play, pause and exit buttons. Play and pause keep their state in nothing
+// but their Enabled flags and pictures.
+class FlashPlayerBar : public BarForm {
     Q_OBJECT
 
 public:
-    Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash);
-    ~Form1() override;
+    FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash);
+    ~FlashPlayerBar() override;
 
     Image* logo;
     Label* Llogo;
@@ -52,7 +52,7 @@ public:
 
     // The movie window as it stands: none before the first open, none after
     // the user has closed it.
-    Form2* movieWindow() const;
+    MovieWindow* movieWindow() const;
     About* aboutWindow() const { return about_.window(); }
 
 signals:
@@ -87,10 +87,10 @@ private:
     void openfile();
     // The movie window, created hidden with an empty Flash control when
     // there is none.
-    Form2& ensureMovieWindow();
+    MovieWindow& ensureMovieWindow();
     void setMarqueeColour(std::uint32_t colour);
 
     FlashControlMaker makeFlash_;
-    QPointer<Form2> form2_;
+    QPointer<MovieWindow> form2_;
     AboutBox about_;
 };

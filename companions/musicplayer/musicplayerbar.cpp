@@ -1,4 +1,4 @@
-#include "companions/musicplayer/music.h"
+#include "companions/musicplayer/musicplayerbar.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -37,7 +37,8 @@ Label* addLabel(QWidget* bar, const QString& name, float left, float width, cons
 
 } // namespace
 
-Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl> media)
+MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
+                               std::unique_ptr<MediaControl> media)
     : BarForm(QStringLiteral("music")), MMControl1(std::move(media)),
       CommonDialog1(std::move(dialog)), about_(aboutDesign())
 {
@@ -90,72 +91,73 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
 
     MMControl1->setUpdateInterval(StatusInterval);
 
-    connect(this, &Control::MouseDown, this, &Music::Form_MouseDown);
-    connect(this, &Control::MouseMove, this, &Music::Form_MouseMove);
+    connect(this, &Control::MouseDown, this, &MusicPlayerBar::Form_MouseDown);
+    connect(this, &Control::MouseMove, this, &MusicPlayerBar::Form_MouseMove);
     for (Label* label : {Label1, Label2, Label3}) {
-        connect(label, &Control::MouseDown, this, &Music::Label_MouseDown);
-        connect(label, &Control::MouseMove, this, &Music::Label_MouseMove);
+        connect(label, &Control::MouseDown, this, &MusicPlayerBar::Label_MouseDown);
+        connect(label, &Control::MouseMove, this, &MusicPlayerBar::Label_MouseMove);
     }
-    connect(logo, &Control::MouseDown, this, &Music::logo_MouseDown);
-    connect(logo, &Control::Click, this, &Music::logo_Click);
-    connect(topm, &Control::Click, this, &Music::topm_Click);
-    connect(topn, &Control::Click, this, &Music::topn_Click);
-    connect(openm, &Control::Click, this, &Music::openm_Click);
-    connect(playm, &Control::Click, this, &Music::playm_Click);
-    connect(pausem, &Control::Click, this, &Music::pausem_Click);
-    connect(exitm, &Control::Click, this, &Music::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &Music::openm_MouseDown);
-    connect(openm, &Control::MouseUp, this, &Music::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &Music::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &Music::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &Music::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &Music::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &Music::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &Music::exitm_MouseUp);
-    connect(MMControl1.get(), &MediaControl::StatusUpdate, this, &Music::MMControl1_StatusUpdate);
+    connect(logo, &Control::MouseDown, this, &MusicPlayerBar::logo_MouseDown);
+    connect(logo, &Control::Click, this, &MusicPlayerBar::logo_Click);
+    connect(topm, &Control::Click, this, &MusicPlayerBar::topm_Click);
+    connect(topn, &Control::Click, this, &MusicPlayerBar::topn_Click);
+    connect(openm, &Control::Click, this, &MusicPlayerBar::openm_Click);
+    connect(playm, &Control::Click, this, &MusicPlayerBar::playm_Click);
+    connect(pausem, &Control::Click, this, &MusicPlayerBar::pausem_Click);
+    connect(exitm, &Control::Click, this, &MusicPlayerBar::exitm_Click);
+    connect(openm, &Control::MouseDown, this, &MusicPlayerBar::openm_MouseDown);
+    connect(openm, &Control::MouseUp, this, &MusicPlayerBar::openm_MouseUp);
+    connect(playm, &Control::MouseDown, this, &MusicPlayerBar::playm_MouseDown);
+    connect(playm, &Control::MouseUp, this, &MusicPlayerBar::playm_MouseUp);
+    connect(pausem, &Control::MouseDown, this, &MusicPlayerBar::pausem_MouseDown);
+    connect(pausem, &Control::MouseUp, this, &MusicPlayerBar::pausem_MouseUp);
+    connect(exitm, &Control::MouseDown, this, &MusicPlayerBar::exitm_MouseDown);
+    connect(exitm, &Control::MouseUp, this, &MusicPlayerBar::exitm_MouseUp);
+    connect(MMControl1.get(), &MediaControl::StatusUpdate, this,
+            &MusicPlayerBar::MMControl1_StatusUpdate);
 }
 
-void Music::Form_Load()
+void MusicPlayerBar::Form_Load()
 {
     SetTopMost(*this, true);
 }
 
 // Any button brings the bar to the front and anchors a drag; only the left
 // one then moves it.
-void Music::Form_MouseDown(int, int, float x, float y)
+void MusicPlayerBar::Form_MouseDown(int, int, float x, float y)
 {
     raise();
     armBarDrag(x, y);
 }
 
-void Music::Form_MouseMove(int button, int, float x, float y)
+void MusicPlayerBar::Form_MouseMove(int button, int, float x, float y)
 {
     TrackBarDrag(button, x, y);
 }
 
-void Music::Label_MouseDown(int button, int, float x, float y)
+void MusicPlayerBar::Label_MouseDown(int button, int, float x, float y)
 {
     BeginBarDrag(button, x, y);
 }
 
-void Music::Label_MouseMove(int button, int, float x, float y)
+void MusicPlayerBar::Label_MouseMove(int button, int, float x, float y)
 {
     TrackBarDrag(button, x, y);
 }
 
 // A press of any button shows the box, and so does the click that may
 // follow; the second time changes nothing more.
-void Music::logo_MouseDown()
+void MusicPlayerBar::logo_MouseDown()
 {
     about();
 }
 
-void Music::logo_Click()
+void MusicPlayerBar::logo_Click()
 {
     about();
 }
 
-void Music::about()
+void MusicPlayerBar::about()
 {
     // The box must not hide under a bar that stays on top.
     topm_Click();
@@ -163,21 +165,21 @@ void Music::about()
     about_.window()->setAttribute(Qt::WA_QuitOnClose);
 }
 
-void Music::topm_Click()
+void MusicPlayerBar::topm_Click()
 {
     SetTopMost(*this, false);
     topm->hide();
     topn->show();
 }
 
-void Music::topn_Click()
+void MusicPlayerBar::topn_Click()
 {
     SetTopMost(*this, true);
     topm->show();
     topn->hide();
 }
 
-void Music::openm_Click()
+void MusicPlayerBar::openm_Click()
 {
     CommonDialog1->setDialogTitle(QStringLiteral("打开MP3文件"));
     CommonDialog1->setFileName({});
@@ -214,20 +216,20 @@ void Music::openm_Click()
     showPlaying();
 }
 
-void Music::playm_Click()
+void MusicPlayerBar::playm_Click()
 {
     MMControl1->setCommand(QStringLiteral("play"));
     showPlaying();
 }
 
-void Music::pausem_Click()
+void MusicPlayerBar::pausem_Click()
 {
     MMControl1->setCommand(QStringLiteral("pause"));
     setButton(*pausem, *unpause, false);
     setButton(*playm, *playup, true);
 }
 
-void Music::exitm_Click()
+void MusicPlayerBar::exitm_Click()
 {
     MMControl1->setCommand(QStringLiteral("Stop"));
     MMControl1->setCommand(QStringLiteral("Close"));
@@ -236,14 +238,14 @@ void Music::exitm_Click()
     close();
 }
 
-void Music::openm_MouseDown()
+void MusicPlayerBar::openm_MouseDown()
 {
     showHolder(*openm, *opendown);
 }
 
 // The release readies play and pause for the file about to open, whether or
 // not a click follows.
-void Music::openm_MouseUp()
+void MusicPlayerBar::openm_MouseUp()
 {
     showHolder(*openm, *openup);
     beforeOpen_ =
@@ -251,37 +253,37 @@ void Music::openm_MouseUp()
     showPlaying();
 }
 
-void Music::playm_MouseDown()
+void MusicPlayerBar::playm_MouseDown()
 {
     showHolder(*playm, *playdown);
 }
 
-void Music::playm_MouseUp()
+void MusicPlayerBar::playm_MouseUp()
 {
     showHolder(*playm, *playup);
 }
 
-void Music::pausem_MouseDown()
+void MusicPlayerBar::pausem_MouseDown()
 {
     showHolder(*pausem, *pausedown);
 }
 
-void Music::pausem_MouseUp()
+void MusicPlayerBar::pausem_MouseUp()
 {
     showHolder(*pausem, *pauseup);
 }
 
-void Music::exitm_MouseDown()
+void MusicPlayerBar::exitm_MouseDown()
 {
     showHolder(*exitm, *exitdown);
 }
 
-void Music::exitm_MouseUp()
+void MusicPlayerBar::exitm_MouseUp()
 {
     showHolder(*exitm, *exitup);
 }
 
-void Music::MMControl1_StatusUpdate()
+void MusicPlayerBar::MMControl1_StatusUpdate()
 {
     const QString position = TimeText(MMControl1->Position());
     showCaption(*Label2, QStringLiteral("Lost ") + position);
@@ -294,13 +296,13 @@ void Music::MMControl1_StatusUpdate()
     }
 }
 
-void Music::showPlaying()
+void MusicPlayerBar::showPlaying()
 {
     setButton(*playm, *unplay, false);
     setButton(*pausem, *pauseup, true);
 }
 
-void Music::showCaption(Label& label, const QString& caption)
+void MusicPlayerBar::showCaption(Label& label, const QString& caption)
 {
     label.setCaption(caption);
     AutoSize(label);

@@ -15,17 +15,17 @@ class Image;
 class ImageButton;
 class Label;
 
-// quindle's bar and start-up window: a logo that opens the about box, the
-// title, the elapsed time and the length of the medium, the always-on-top
-// switch, and the open, play, pause and exit buttons. The medium plays in the
+// quindle's bar and start-up window, the design's music: a logo that opens
+// the about box, the title, the elapsed time and the length of the medium,
+// the always-on-top switch, and the open, play, pause and exit buttons. The medium plays in the
 // media control; the bar keeps the play state in nothing but the Enabled
 // flags and pictures of its play and pause buttons, and reads the times
 // when the control's status notification comes.
-class Music : public BarForm {
+class MusicPlayerBar : public BarForm {
     Q_OBJECT
 
 public:
-    Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl> media);
+    MusicPlayerBar(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl> media);
 
     Image* logo;
     Label* Label3;

@@ -1,4 +1,4 @@
-#include "companions/flashplayer/form1.h"
+#include "companions/flashplayer/flashplayerbar.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -7,7 +7,7 @@
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
 #include "companions/bar/imagebutton.h"
-#include "companions/flashplayer/form2.h"
+#include "companions/flashplayer/moviewindow.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -30,7 +30,7 @@ AboutDesign aboutDesign()
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
+FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     : BarForm(QStringLiteral("Form1")), CommonDialog1(std::move(dialog)),
       makeFlash_(std::move(makeFlash)), about_(aboutDesign())
 {
@@ -85,34 +85,34 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
 
     CommonDialog1->setFilter(QStringLiteral("Flash动画（＊.swf）|*.swf"));
 
-    connect(this, &Control::MouseDown, this, &Form1::Form_MouseDown);
-    connect(this, &Control::MouseMove, this, &Form1::Form_MouseMove);
-    connect(Llogo, &Control::MouseDown, this, &Form1::Llogo_MouseDown);
-    connect(Llogo, &Control::MouseMove, this, &Form1::Llogo_MouseMove);
-    connect(logo, &Control::Click, this, &Form1::logo_Click);
-    connect(logo, &Control::MouseDown, this, &Form1::logo_MouseDown);
-    connect(openm, &Control::Click, this, &Form1::openm_Click);
-    connect(playm, &Control::Click, this, &Form1::playm_Click);
-    connect(pausem, &Control::Click, this, &Form1::pausem_Click);
-    connect(exitm, &Control::Click, this, &Form1::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &Form1::openm_MouseDown);
-    connect(openm, &Control::MouseUp, this, &Form1::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &Form1::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &Form1::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &Form1::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &Form1::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &Form1::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &Form1::exitm_MouseUp);
-    connect(Timer1, &Timer::Tick, this, &Form1::Timer1_Timer);
+    connect(this, &Control::MouseDown, this, &FlashPlayerBar::Form_MouseDown);
+    connect(this, &Control::MouseMove, this, &FlashPlayerBar::Form_MouseMove);
+    connect(Llogo, &Control::MouseDown, this, &FlashPlayerBar::Llogo_MouseDown);
+    connect(Llogo, &Control::MouseMove, this, &FlashPlayerBar::Llogo_MouseMove);
+    connect(logo, &Control::Click, this, &FlashPlayerBar::logo_Click);
+    connect(logo, &Control::MouseDown, this, &FlashPlayerBar::logo_MouseDown);
+    connect(openm, &Control::Click, this, &FlashPlayerBar::openm_Click);
+    connect(playm, &Control::Click, this, &FlashPlayerBar::playm_Click);
+    connect(pausem, &Control::Click, this, &FlashPlayerBar::pausem_Click);
+    connect(exitm, &Control::Click, this, &FlashPlayerBar::exitm_Click);
+    connect(openm, &Control::MouseDown, this, &FlashPlayerBar::openm_MouseDown);
+    connect(openm, &Control::MouseUp, this, &FlashPlayerBar::openm_MouseUp);
+    connect(playm, &Control::MouseDown, this, &FlashPlayerBar::playm_MouseDown);
+    connect(playm, &Control::MouseUp, this, &FlashPlayerBar::playm_MouseUp);
+    connect(pausem, &Control::MouseDown, this, &FlashPlayerBar::pausem_MouseDown);
+    connect(pausem, &Control::MouseUp, this, &FlashPlayerBar::pausem_MouseUp);
+    connect(exitm, &Control::MouseDown, this, &FlashPlayerBar::exitm_MouseDown);
+    connect(exitm, &Control::MouseUp, this, &FlashPlayerBar::exitm_MouseUp);
+    connect(Timer1, &Timer::Tick, this, &FlashPlayerBar::Timer1_Timer);
 }
 
-Form1::~Form1()
+FlashPlayerBar::~FlashPlayerBar()
 {
     // The movie window has no owner; it goes with the bar.
     delete form2_;
 }
 
-void Form1::Form_Load()
+void FlashPlayerBar::Form_Load()
 {
     showHolder(*openm, *openup);
     playm->setEnabled(false);
@@ -122,51 +122,51 @@ void Form1::Form_Load()
     showHolder(*exitm, *exitup);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void FlashPlayerBar::closeEvent(QCloseEvent* event)
 {
     // Form_Unload: closing the bar ends the program, as the exit button does.
     event->accept();
     emit ProgramEnd();
 }
 
-void Form1::Form_MouseDown(int button, int, float x, float y)
+void FlashPlayerBar::Form_MouseDown(int button, int, float x, float y)
 {
     BeginBarDrag(button, x, y);
 }
 
-void Form1::Form_MouseMove(int button, int, float x, float y)
+void FlashPlayerBar::Form_MouseMove(int button, int, float x, float y)
 {
     TrackBarDrag(button, x, y);
 }
 
-void Form1::Llogo_MouseDown(int button, int, float x, float y)
+void FlashPlayerBar::Llogo_MouseDown(int button, int, float x, float y)
 {
     BeginBarDrag(button, x, y);
 }
 
-void Form1::Llogo_MouseMove(int button, int, float x, float y)
+void FlashPlayerBar::Llogo_MouseMove(int button, int, float x, float y)
 {
     TrackBarDrag(button, x, y);
 }
 
 // Both the press and the click show the box; the second time only brings it
 // forward.
-void Form1::logo_Click()
+void FlashPlayerBar::logo_Click()
 {
     about_.Show();
 }
 
-void Form1::logo_MouseDown()
+void FlashPlayerBar::logo_MouseDown()
 {
     about_.Show();
 }
 
-void Form1::openm_Click()
+void FlashPlayerBar::openm_Click()
 {
     openfile();
 }
 
-void Form1::openfile()
+void FlashPlayerBar::openfile()
 {
     CommonDialog1->setDialogTitle(QStringLiteral("打开文件"));
     CommonDialog1->setFileName({});
@@ -174,7 +174,7 @@ void Form1::openfile()
     const QString path = CommonDialog1->FileName();
 
     // Shown and brought forward after a cancel too.
-    Form2& movie = ensureMovieWindow();
+    MovieWindow& movie = ensureMovieWindow();
     movie.raise();
     movie.Show();
     // A cancel changes nothing else: the movie that plays goes on, and the
@@ -191,68 +191,68 @@ void Form1::openfile()
     AutoSize(*Lname);
 }
 
-void Form1::playm_Click()
+void FlashPlayerBar::playm_Click()
 {
     ensureMovieWindow().ShockwaveFlash1->Play();
     setButton(*playm, *noplay, false);
     setButton(*pausem, *pauseup, true);
 }
 
-void Form1::pausem_Click()
+void FlashPlayerBar::pausem_Click()
 {
     ensureMovieWindow().ShockwaveFlash1->Stop();
     setButton(*pausem, *nopause, false);
     setButton(*playm, *playup, true);
 }
 
-void Form1::exitm_Click()
+void FlashPlayerBar::exitm_Click()
 {
     emit ProgramEnd();
 }
 
-void Form1::openm_MouseDown()
+void FlashPlayerBar::openm_MouseDown()
 {
     showHolder(*openm, *opendown);
 }
 
-void Form1::openm_MouseUp()
+void FlashPlayerBar::openm_MouseUp()
 {
     showHolder(*openm, *openup);
 }
 
-void Form1::playm_MouseDown()
+void FlashPlayerBar::playm_MouseDown()
 {
     showHolder(*playm, *playdown);
 }
 
 // Released, play and pause show their grey look, which the click that
 // follows confirms by disabling the button.
-void Form1::playm_MouseUp()
+void FlashPlayerBar::playm_MouseUp()
 {
     showHolder(*playm, *noplay);
 }
 
-void Form1::pausem_MouseDown()
+void FlashPlayerBar::pausem_MouseDown()
 {
     showHolder(*pausem, *pausedown);
 }
 
-void Form1::pausem_MouseUp()
+void FlashPlayerBar::pausem_MouseUp()
 {
     showHolder(*pausem, *nopause);
 }
 
-void Form1::exitm_MouseDown()
+void FlashPlayerBar::exitm_MouseDown()
 {
     showHolder(*exitm, *exitdown);
 }
 
-void Form1::exitm_MouseUp()
+void FlashPlayerBar::exitm_MouseUp()
 {
     showHolder(*exitm, *exitup);
 }
 
-void Form1::Timer1_Timer()
+void FlashPlayerBar::Timer1_Timer()
 {
     Lname->setLeft(Lname->Left() - 20);
     // Only once the whole text has left the box does it come back in, near
@@ -261,19 +261,19 @@ void Form1::Timer1_Timer()
         Lname->setLeft(Pbox->Width() - 200);
 }
 
-Form2* Form1::movieWindow() const
+MovieWindow* FlashPlayerBar::movieWindow() const
 {
     return form2_;
 }
 
-Form2& Form1::ensureMovieWindow()
+MovieWindow& FlashPlayerBar::ensureMovieWindow()
 {
     if (!form2_)
-        form2_ = new Form2(makeFlash_);
+        form2_ = new MovieWindow(makeFlash_);
     return *form2_;
 }
 
-void Form1::setMarqueeColour(std::uint32_t colour)
+void FlashPlayerBar::setMarqueeColour(std::uint32_t colour)
 {
     Lname->setForeColor(colour);
     Llogo->setForeColor(colour);

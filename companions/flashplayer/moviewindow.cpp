@@ -1,4 +1,4 @@
-#include "companions/flashplayer/form2.h"
+#include "companions/flashplayer/moviewindow.h"
 
 #include <QIcon>
 
@@ -22,7 +22,7 @@ const FlashSettings ShockwaveFlash1Design{
 
 } // namespace
 
-Form2::Form2(const FlashControlMaker& makeFlash)
+MovieWindow::MovieWindow(const FlashControlMaker& makeFlash)
     : Form(QStringLiteral("Form2"), 6210, 4005, BorderStyle::Sizable)
 {
     setCaption(QStringLiteral("QUINDLEF"));
@@ -32,13 +32,13 @@ Form2::Form2(const FlashControlMaker& makeFlash)
     Form_Resize();
 }
 
-void Form2::resizeEvent(QResizeEvent* event)
+void MovieWindow::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
     Form_Resize();
 }
 
-void Form2::Form_Resize()
+void MovieWindow::Form_Resize()
 {
     ShockwaveFlash1->setTop(0);
     ShockwaveFlash1->setLeft(0);
