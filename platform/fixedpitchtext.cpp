@@ -121,7 +121,8 @@ public:
 private:
     static constexpr qint64 Unmeasured = std::numeric_limits<qint64>::min();
     static constexpr char16_t AsciiEnd = 128;
-    // Far more than the program's texts hold in any one font.
+    // Both far more than the program uses: the characters and pairs its texts
+    // hold in any one font, and the fonts it lays text out in.
     static constexpr qsizetype MostRemembered = 8192;
     static constexpr std::size_t MostFonts = 16;
 
