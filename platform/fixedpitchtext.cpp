@@ -1,11 +1,15 @@
 #include "platform/fixedpitchtext.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <atomic>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
@@ -32,15 +36,168 @@ bool closesAPhrase(QChar c)
     return closers.contains(c);
 }
 
+// In 64ths of a pixel, as text layout sums them.
+qint64 toUnits(qreal pixels)
+{
+    return qRound64(pixels * 64);
+}
+
+// A character that may be kerned against its neighbour: the designed Chinese
+// face is kerned nowhere, so wide characters have none.
+bool isNarrow(QChar c)
+{
+    return c.unicode() < 0x2E80 && c != QLatin1Char('\t');
+}
+
+// What one font measures, kept with the font for every text laid out in it:
+// the advance of each character alone and the kerning of each pair of narrow
+// characters, each measured once. Measuring shapes text and costs far more than
+// the rest of a layout; done again for every paragraph, it made Latin text many
+// times dearer per character than Chinese. The tables are cleared when full,
+// which costs only measuring again.
+class FontAdvances {
+public:
+    // The measurements of the font. Qt keeps its font engines per thread, and
+    // so does this; a thread keeps the fonts it used last.
+    static FontAdvances& of(const QFont& font);
+
+    qint64 advance(QChar c)
+    {
+        if (c.unicode() < AsciiEnd) {
+            qint64& known = ascii_[c.unicode()];
+            if (known == Unmeasured)
+                known = toUnits(metrics_.horizontalAdvance(c));
+            return known;
+        }
+        // The Chinese faces draw every ideograph one em wide, so one
+        // measurement serves them all; measuring each new ideograph would load
+        // its glyph, which is most of a long article's first layout.
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) {
+            if (ideograph_ == Unmeasured)
+                ideograph_ = toUnits(metrics_.horizontalAdvance(QChar(0x4E00)));
+            return ideograph_;
+        }
+        return remembered(others_, char32_t(c.unicode()),
+                          [&] { return toUnits(metrics_.horizontalAdvance(c)); });
+    }
+
+    // A character beyond the basic plane, of two halves.
+    qint64 advance(char32_t c)
+    {
+        return remembered(others_, c, [&] {
+            return toUnits(metrics_.horizontalAdvance(QString::fromUcs4(&c, 1)));
+        });
+    }
+
+    // What a pair of narrow characters measures beyond their advances alone.
+    // Latin text meets a pair at nearly every character, so the pairs of two
+    // ASCII characters are found by index, in a row for each first character
+    // a text has used.
+    qint64 kerning(QChar before, QChar after)
+    {
+        if (before.unicode() < AsciiEnd && after.unicode() < AsciiEnd) {
+            auto& row = asciiKerning_[before.unicode()];
+            if (!row) {
+                row = std::make_unique<std::array<qint32, AsciiEnd>>();
+                row->fill(std::numeric_limits<qint32>::min());
+            }
+            qint32& known = (*row)[after.unicode()];
+            if (known == std::numeric_limits<qint32>::min())
+                known = static_cast<qint32>(measureKerning(before, after));
+            return known;
+        }
+        const quint32 key = quint32(before.unicode()) << 16 | after.unicode();
+        return remembered(kerning_, key, [&] { return measureKerning(before, after); });
+    }
+
+    qint64 tabStop()
+    {
+        if (tabStop_ == Unmeasured)
+            tabStop_ =
+                std::max<qint64>(1, toUnits(metrics_.horizontalAdvance(QStringLiteral("\t"))));
+        return tabStop_;
+    }
+
+private:
+    static constexpr qint64 Unmeasured = std::numeric_limits<qint64>::min();
+    static constexpr char16_t AsciiEnd = 128;
+    // Both far more than the program uses: the characters and pairs its texts
+    // hold in any one font, and the fonts it lays text out in.
+    static constexpr qsizetype MostRemembered = 8192;
+    static constexpr std::size_t MostFonts = 16;
+
+    FontAdvances(const QFont& font, const QFontMetricsF& metrics) : font_(font), metrics_(metrics)
+    {
+        ascii_.fill(Unmeasured);
+    }
+
+    qint64 measureKerning(QChar before, QChar after)
+    {
+        return toUnits(metrics_.horizontalAdvance(QString(before) + after)) - advance(before) -
+               advance(after);
+    }
+
+    template <typename Key, typename Measure>
+    static qint64 remembered(QHash<Key, qint64>& table, Key key, Measure measure)
+    {
+        const auto known = table.constFind(key);
+        if (known != table.cend())
+            return *known;
+        const qint64 measured = measure();
+        if (table.size() >= MostRemembered)
+            table.clear();
+        table.insert(key, measured);
+        return measured;
+    }
+
+    QFont font_;
+    QFontMetricsF metrics_;
+    std::array<qint64, AsciiEnd> ascii_;
+    qint64 ideograph_ = Unmeasured;
+    qint64 tabStop_ = Unmeasured;
+    QHash<char32_t, qint64> others_;
+    std::array<std::unique_ptr<std::array<qint32, AsciiEnd>>, AsciiEnd> asciiKerning_;
+    QHash<quint32, qint64> kerning_;
+};
+
+FontAdvances& FontAdvances::of(const QFont& font)
+{
+    // Fonts added or removed can change what a font measures: Qt drops its
+    // font engines then, and every thread here its measurements.
+    static std::atomic<unsigned> fontChanges{0};
+    static const QMetaObject::Connection followingFontChanges =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { ++fontChanges; });
+    Q_UNUSED(followingFontChanges);
+    thread_local std::vector<std::unique_ptr<FontAdvances>> recent;
+    thread_local unsigned seenFontChanges = 0;
+    if (seenFontChanges != fontChanges) {
+        seenFontChanges = fontChanges;
+        recent.clear();
+    }
+    // A font measures by the resolution it was made for as well.
+    const QFontMetricsF metrics(font);
+    const auto known = std::find_if(recent.begin(), recent.end(), [&](const auto& advances) {
+        return advances->font_ == font && advances->metrics_.fontDpi() == metrics.fontDpi();
+    });
+    if (known != recent.end()) {
+        std::rotate(recent.begin(), known, known + 1);
+    } else {
+        if (recent.size() >= MostFonts)
+            recent.pop_back();
+        recent.insert(recent.begin(),
+                      std::unique_ptr<FontAdvances>(new FontAdvances(font, metrics)));
+    }
+    return *recent.front();
+}
+
 // Widths of stretches of one paragraph, as the whole stretch would measure, in
-// constant time each: every character is measured once, alone. Shaping adds
+// constant time each, from the advances of its characters alone. Shaping adds
 // only two things a lone character lacks: the kerning of a pair of narrow
-// characters (the designed Chinese face is kerned nowhere, so wide characters
-// have none), measured once per pair, and the tab, which reaches the next tab
-// stop from where its line starts.
+// characters, and the tab, which reaches the next tab stop from where its line
+// starts.
 class Advances {
 public:
-    Advances(QStringView paragraph, const QFontMetricsF& metrics);
+    Advances(QStringView paragraph, FontAdvances& font);
 
     // In pixels, rounded as a whole line's measurement is.
     int width(qsizetype from, qsizetype to) const
@@ -49,72 +206,53 @@ public:
     }
 
 private:
-    static qint64 toUnits(qreal pixels) { return qRound64(pixels * 64); }
     qint64 units(qsizetype from, qsizetype to) const;
 
-    // In 64ths of a pixel, as text layout sums them. ends_[i]: the advances
-    // of the characters before i with the kerning of every pair among them;
-    // kerning_[i]: that of the pair (i - 1, i).
-    std::vector<qint64> ends_;
-    std::vector<qint64> kerning_;
+    // In 64ths of a pixel. ends_[i]: the advances of the characters before i
+    // with the kerning of every pair among them; kerning_[i]: that of the
+    // pair (i - 1, i).
+    std::unique_ptr<qint64[]> ends_;
+    std::unique_ptr<qint64[]> kerning_;
     // The last tab before each position, or -1.
-    std::vector<qsizetype> lastTab_;
+    std::unique_ptr<qsizetype[]> lastTab_;
     qint64 tabStop_ = 1;
 };
 
-Advances::Advances(QStringView paragraph, const QFontMetricsF& metrics)
-    : ends_(static_cast<std::size_t>(paragraph.size()) + 1),
-      kerning_(static_cast<std::size_t>(paragraph.size()) + 1),
-      lastTab_(static_cast<std::size_t>(paragraph.size()) + 1, -1)
+// Each is written once, position by position, so it starts unfilled.
+template <typename T> std::unique_ptr<T[]> perPosition(QStringView paragraph)
 {
-    const auto narrow = [](QChar c) { return c.unicode() < 0x2E80 && c != QLatin1Char('\t'); };
-    // The Chinese faces draw every ideograph one em wide, so one measurement
-    // serves them all; measuring each new ideograph would load its glyph,
-    // which is most of a long article's first layout.
-    const auto ideograph = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
-    std::optional<qint64> ideographAdvance;
-    QHash<QChar, qint64> single;
-    QHash<quint32, qint64> pairs;
+    return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(paragraph.size()) + 1);
+}
+
+Advances::Advances(QStringView paragraph, FontAdvances& font)
+    : ends_(perPosition<qint64>(paragraph)), kerning_(perPosition<qint64>(paragraph)),
+      lastTab_(perPosition<qsizetype>(paragraph))
+{
+    ends_[0] = 0;
+    lastTab_[0] = -1;
     qint64 x = 0;
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
         const QChar c = paragraph[i];
         const auto at = static_cast<std::size_t>(i);
-        lastTab_[at + 1] = c == QLatin1Char('\t') ? i : lastTab_[at];
+        qint64 kerning = 0;
         if (c.isLowSurrogate() && i > 0 && paragraph[i - 1].isHighSurrogate()) {
             // Counted with its first half.
         } else if (c.isHighSurrogate() && i + 1 < paragraph.size() &&
                    paragraph[i + 1].isLowSurrogate()) {
-            x += toUnits(metrics.horizontalAdvance(paragraph.mid(i, 2).toString()));
+            x += font.advance(QChar::surrogateToUcs4(c, paragraph[i + 1]));
         } else if (c != QLatin1Char('\t')) {
-            auto known = single.constFind(c);
-            if (known == single.cend()) {
-                if (ideograph(c)) {
-                    if (!ideographAdvance)
-                        ideographAdvance = toUnits(metrics.horizontalAdvance(QChar(0x4E00)));
-                    known = single.insert(c, *ideographAdvance);
-                } else {
-                    known = single.insert(c, toUnits(metrics.horizontalAdvance(c)));
-                }
-            }
-            x += *known;
-            if (i > 0 && narrow(c) && narrow(paragraph[i - 1])) {
-                const QChar before = paragraph[i - 1];
-                const quint32 key = quint32(before.unicode()) << 16 | c.unicode();
-                auto kern = pairs.constFind(key);
-                if (kern == pairs.cend()) {
-                    const QString pair = QString(before) + c;
-                    kern = pairs.insert(key, toUnits(metrics.horizontalAdvance(pair)) -
-                                                 single.value(before) - *known);
-                }
-                kerning_[at] = *kern;
-                x += *kern;
-            }
+            x += font.advance(c);
+            if (i > 0 && isNarrow(c) && isNarrow(paragraph[i - 1]))
+                kerning = font.kerning(paragraph[i - 1], c);
+            x += kerning;
         }
+        kerning_[at] = kerning;
         ends_[at + 1] = x;
+        lastTab_[at + 1] = c == QLatin1Char('\t') ? i : lastTab_[at];
     }
     // Measured only where needed: most paragraphs hold no tab.
-    if (lastTab_.back() >= 0)
-        tabStop_ = std::max<qint64>(1, toUnits(metrics.horizontalAdvance(QStringLiteral("\t"))));
+    if (lastTab_[static_cast<std::size_t>(paragraph.size())] >= 0)
+        tabStop_ = font.tabStop();
 }
 
 qint64 Advances::units(qsizetype from, qsizetype to) const
@@ -133,9 +271,9 @@ qint64 Advances::units(qsizetype from, qsizetype to) const
 // The line being filled is always paragraph[start, i); each step either takes
 // the next unit onto it or ends it, so every character is looked at a bounded
 // number of times.
-void wrapParagraph(QStringView paragraph, const QFontMetricsF& metrics, int width, QStringList& out)
+void wrapParagraph(QStringView paragraph, FontAdvances& font, int width, QStringList& out)
 {
-    const Advances advances(paragraph, metrics);
+    const Advances advances(paragraph, font);
     const auto span = [&](qsizetype from, qsizetype to) { return advances.width(from, to); };
     const qsizetype size = paragraph.size();
     qsizetype start = 0;
@@ -253,14 +391,14 @@ void FixedPitchText::layOut()
         return;
     }
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QFontMetricsF metrics(font_);
+    FontAdvances& font = FontAdvances::of(font_);
     // Some texts indent with the private-use character U+E5E5, which the
     // designed Chinese code page showed as a full-width blank; fonts here
     // either lack it or draw something else, so it shows as that blank.
     QString shown = text_;
     shown.replace(QChar(0xE5E5), QChar(0x3000));
     for (const QStringView paragraph : QStringView(shown).split(lineBreak))
-        wrapParagraph(paragraph, metrics, width_, lines_);
+        wrapParagraph(paragraph, font, width_, lines_);
 }
 
 void FixedPitchText::paint(QPainter& painter, const QRect& area, const QRect& exposed,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -272,6 +274,103 @@ TEST(FixedPitchText, BreaksALongMixedTextWhereTheWholeLineMeasureDoes)
                 << (wanted == expected.end() ? QString() : *wanted).toStdString();
         }
     }
+}
+
+TEST(FixedPitchText, ParagraphsLaidOutInARowBreakAsEachAlone)
+{
+    const QFont font = fonts::designFont(fonts::ArialNarrow, 8.25, true);
+    // Each pair meets where a measurement could leak from one paragraph into
+    // the next: a kerned pair, a tab, a word, an ideograph.
+    const struct {
+        const char* what;
+        QString first;
+        QString second;
+    } cases[] = {
+        {"a kerned pair across the break", QStringLiteral("To Yo, WAVA"),
+         QStringLiteral("VATAR To Yo, WAVE. AVATAR")},
+        {"tabs on both sides", QStringLiteral("ab\tcd\t"), QStringLiteral("\tef gh\tij")},
+        {"Chinese after Latin", QStringLiteral("Kerrowin Message"),
+         QStringLiteral("星座是黄道十二宫的划分，10；")},
+    };
+    for (const auto& c : cases) {
+        for (const int width : {12, 30, 61}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << width << " px");
+            const auto lines = [&](const QString& text) {
+                FixedPitchText layout;
+                layout.setFont(font);
+                layout.setWidth(width);
+                layout.setText(text);
+                return layout.lines();
+            };
+            const QStringList first = lines(c.first);
+            const QStringList second = lines(c.second);
+            EXPECT_EQ(first, referenceLines(c.first, font, width));
+            EXPECT_EQ(second, referenceLines(c.second, font, width));
+            EXPECT_EQ(lines(c.first + QStringLiteral("\r\n") + c.second), first + second);
+            EXPECT_EQ(lines(c.second + QStringLiteral("\n") + c.first), second + first);
+        }
+    }
+}
+
+TEST(FixedPitchText, FontsLaidOutInTurnEachBreakAsTheirOwn)
+{
+    // Fonts that differ in one thing each, and more sizes than a program shows,
+    // taken back and forth.
+    std::vector<QFont> fonts = {
+        fonts::designFont(fonts::Song, 9), fonts::designFont(fonts::Song, 9, true),
+        fonts::designFont(fonts::Kai, 9), fonts::designFont(fonts::ArialNarrow, 8.25),
+        fonts::designFont(fonts::ArialNarrow, 8.25, true)};
+    QFont unkerned = fonts::designFont(fonts::ArialNarrow, 8.25);
+    unkerned.setKerning(false);
+    fonts.push_back(unkerned);
+    for (int pixels = 8; pixels < 28; ++pixels) {
+        QFont sized = fonts::designFont(fonts::Song, 9);
+        sized.setPixelSize(pixels);
+        fonts.push_back(sized);
+    }
+    const QString text = mixedText(1200);
+    const int width = 200;
+    std::vector<QStringList> expected;
+    for (const QFont& font : fonts)
+        expected.push_back(referenceLines(text, font, width));
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t n = 0; n < fonts.size(); ++n) {
+            const std::size_t index = round == 0 ? n : fonts.size() - 1 - n;
+            FixedPitchText layout;
+            layout.setFont(fonts[index]);
+            layout.setWidth(width);
+            layout.setText(text);
+            EXPECT_EQ(layout.lines(), expected[index])
+                << fonts[index].toString().toStdString() << ", round " << round;
+        }
+    }
+}
+
+TEST(FixedPitchText, BreaksAsTheFontsOnHandMeasure)
+{
+    // Without the program's Latin face another face draws its text, at other widths.
+    const QFont font = fonts::designFont(fonts::LatinFace, 9);
+    const QString text = QStringLiteral("The Kerrowin Message of 1999, Taurus and Aquarius");
+    const int width = 120;
+    const auto lines = [&] {
+        FixedPitchText layout;
+        layout.setFont(font);
+        layout.setWidth(width);
+        layout.setText(text);
+        return layout.lines();
+    };
+    const QStringList withLatinFace = referenceLines(text, font, width);
+    EXPECT_EQ(lines(), withLatinFace);
+    int latinFace = 0;
+    while (latinFace < 16 &&
+           !QFontDatabase::applicationFontFamilies(latinFace).contains(fonts::LatinFace))
+        ++latinFace;
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(latinFace));
+    const QStringList withoutLatinFace = referenceLines(text, font, width);
+    EXPECT_NE(withoutLatinFace, withLatinFace); // else this shows nothing
+    EXPECT_EQ(lines(), withoutLatinFace);
+    ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf")), 0);
+    EXPECT_EQ(lines(), referenceLines(text, font, width));
 }
 
 TEST(FixedPitchText, AKernedCaptionFitsTheWidthItMeasures)
