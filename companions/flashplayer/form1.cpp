@@ -6,6 +6,7 @@
 
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
+#include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/form2.h"
 #include "platform/fonts.h"
@@ -64,21 +65,28 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Lname->Move(0, 0);
     AutoSize(*Lname);
 
-    openm = addImageButton(this, QStringLiteral("openm"), 7080, 75, QStringLiteral("打开文件"));
-    playm = addImageButton(this, QStringLiteral("playm"), 7320, 75, QStringLiteral("播放"));
-    pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 75, QStringLiteral("暂停"));
-    exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 75, QStringLiteral("退出"));
-
-    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::BarOpenUp, 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::BarOpenDown, 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::BarPlayUp, 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::BarPlayDown, 3);
-    noplay = addPictureHolder(this, QStringLiteral("noplay"), pictures::BarPlayGrey, 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::BarPauseUp, 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::BarPauseDown, 6);
-    nopause = addPictureHolder(this, QStringLiteral("nopause"), pictures::BarPauseGrey, 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::BarExitUp, 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::BarExitDown, 9);
+    // openm_MouseDown ... exitm_MouseUp: each row's press look.
+    // Released, play and pause show their grey look, which the click that
+    // follows confirms by disabling the button.
+    const BarButtonRow<Form1> buttons[] = {
+        {{&Form1::openm, u"openm", 7080, u"打开文件"},
+         {&Form1::openup, u"openup", pictures::BarOpenUp},
+         {&Form1::opendown, u"opendown", pictures::BarOpenDown}},
+        {{&Form1::playm, u"playm", 7320, u"播放"},
+         {&Form1::playup, u"playup", pictures::BarPlayUp},
+         {&Form1::playdown, u"playdown", pictures::BarPlayDown},
+         {&Form1::noplay, u"noplay", pictures::BarPlayGrey},
+         ReleasedLook::Greyed},
+        {{&Form1::pausem, u"pausem", 7560, u"暂停"},
+         {&Form1::pauseup, u"pauseup", pictures::BarPauseUp},
+         {&Form1::pausedown, u"pausedown", pictures::BarPauseDown},
+         {&Form1::nopause, u"nopause", pictures::BarPauseGrey},
+         ReleasedLook::Greyed},
+        {{&Form1::exitm, u"exitm", 7800, u"退出"},
+         {&Form1::exitup, u"exitup", pictures::BarExitUp},
+         {&Form1::exitdown, u"exitdown", pictures::BarExitDown}},
+    };
+    addBarButtons(*this, 75, buttons);
 
     // Running from the start: the start caption scrolls from the first tick.
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 150);
@@ -95,14 +103,6 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     connect(playm, &Control::Click, this, &Form1::playm_Click);
     connect(pausem, &Control::Click, this, &Form1::pausem_Click);
     connect(exitm, &Control::Click, this, &Form1::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &Form1::openm_MouseDown);
-    connect(openm, &Control::MouseUp, this, &Form1::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &Form1::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &Form1::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &Form1::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &Form1::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &Form1::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &Form1::exitm_MouseUp);
     connect(Timer1, &Timer::Tick, this, &Form1::Timer1_Timer);
 }
 
@@ -208,48 +208,6 @@ void Form1::pausem_Click()
 void Form1::exitm_Click()
 {
     emit ProgramEnd();
-}
-
-void Form1::openm_MouseDown()
-{
-    showHolder(*openm, *opendown);
-}
-
-void Form1::openm_MouseUp()
-{
-    showHolder(*openm, *openup);
-}
-
-void Form1::playm_MouseDown()
-{
-    showHolder(*playm, *playdown);
-}
-
-// Released, play and pause show their grey look, which the click that
-// follows confirms by disabling the button.
-void Form1::playm_MouseUp()
-{
-    showHolder(*playm, *noplay);
-}
-
-void Form1::pausem_MouseDown()
-{
-    showHolder(*pausem, *pausedown);
-}
-
-void Form1::pausem_MouseUp()
-{
-    showHolder(*pausem, *nopause);
-}
-
-void Form1::exitm_MouseDown()
-{
-    showHolder(*exitm, *exitdown);
-}
-
-void Form1::exitm_MouseUp()
-{
-    showHolder(*exitm, *exitup);
 }
 
 void Form1::Timer1_Timer()

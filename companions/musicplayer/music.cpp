@@ -5,6 +5,7 @@
 
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
+#include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/bar/screentip.h"
 #include "companions/musicplayer/timetext.h"
@@ -65,21 +66,27 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
     topn->setPicture(QPixmap(pictures::MusicNotOnTop));
     topn->hide();
 
-    openm = addImageButton(this, QStringLiteral("openm"), 7080, 40, QStringLiteral("打开文件"));
-    playm = addImageButton(this, QStringLiteral("playm"), 7320, 40, QStringLiteral("播放"));
-    pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 40, QStringLiteral("暂停"));
-    exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 40, QStringLiteral("退出"));
-
-    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::MusicOpenUp, 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::MusicOpenDown, 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::MusicPlayUp, 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::MusicPlayDown, 3);
-    unplay = addPictureHolder(this, QStringLiteral("unplay"), pictures::MusicPlayGrey, 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::MusicPauseUp, 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::MusicPauseDown, 6);
-    unpause = addPictureHolder(this, QStringLiteral("unpause"), pictures::MusicPauseGrey, 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::MusicExitUp, 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::MusicExitDown, 9);
+    // openm_MouseDown ... exitm_MouseUp: each row's press look; openm_MouseUp
+    // below readies play and pause besides.
+    // Released, every button shows its up look again; play and pause turn
+    // grey only when a click disables them.
+    const BarButtonRow<Music> buttons[] = {
+        {{&Music::openm, u"openm", 7080, u"打开文件"},
+         {&Music::openup, u"openup", pictures::MusicOpenUp},
+         {&Music::opendown, u"opendown", pictures::MusicOpenDown}},
+        {{&Music::playm, u"playm", 7320, u"播放"},
+         {&Music::playup, u"playup", pictures::MusicPlayUp},
+         {&Music::playdown, u"playdown", pictures::MusicPlayDown},
+         {&Music::unplay, u"unplay", pictures::MusicPlayGrey}},
+        {{&Music::pausem, u"pausem", 7560, u"暂停"},
+         {&Music::pauseup, u"pauseup", pictures::MusicPauseUp},
+         {&Music::pausedown, u"pausedown", pictures::MusicPauseDown},
+         {&Music::unpause, u"unpause", pictures::MusicPauseGrey}},
+        {{&Music::exitm, u"exitm", 7800, u"退出"},
+         {&Music::exitup, u"exitup", pictures::MusicExitUp},
+         {&Music::exitdown, u"exitdown", pictures::MusicExitDown}},
+    };
+    addBarButtons(*this, 40, buttons);
 
     // Nothing is open yet: play wears a light-grey picture of its own.
     showHolder(*openm, *openup);
@@ -104,14 +111,7 @@ Music::Music(std::unique_ptr<CommonDialog> dialog, std::unique_ptr<MediaControl>
     connect(playm, &Control::Click, this, &Music::playm_Click);
     connect(pausem, &Control::Click, this, &Music::pausem_Click);
     connect(exitm, &Control::Click, this, &Music::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &Music::openm_MouseDown);
     connect(openm, &Control::MouseUp, this, &Music::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &Music::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &Music::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &Music::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &Music::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &Music::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &Music::exitm_MouseUp);
     connect(MMControl1.get(), &MediaControl::StatusUpdate, this, &Music::MMControl1_StatusUpdate);
 }
 
@@ -236,49 +236,13 @@ void Music::exitm_Click()
     close();
 }
 
-void Music::openm_MouseDown()
-{
-    showHolder(*openm, *opendown);
-}
-
 // The release readies play and pause for the file about to open, whether or
 // not a click follows.
 void Music::openm_MouseUp()
 {
-    showHolder(*openm, *openup);
     beforeOpen_ =
         MediaButtons{playm->isEnabled(), playm->Picture(), pausem->isEnabled(), pausem->Picture()};
     showPlaying();
-}
-
-void Music::playm_MouseDown()
-{
-    showHolder(*playm, *playdown);
-}
-
-void Music::playm_MouseUp()
-{
-    showHolder(*playm, *playup);
-}
-
-void Music::pausem_MouseDown()
-{
-    showHolder(*pausem, *pausedown);
-}
-
-void Music::pausem_MouseUp()
-{
-    showHolder(*pausem, *pauseup);
-}
-
-void Music::exitm_MouseDown()
-{
-    showHolder(*exitm, *exitdown);
-}
-
-void Music::exitm_MouseUp()
-{
-    showHolder(*exitm, *exitup);
 }
 
 void Music::MMControl1_StatusUpdate()
