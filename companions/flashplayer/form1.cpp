@@ -9,11 +9,11 @@
 #include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/form2.h"
+#include "companions/flashplayer/pictures.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
-#include "platform/picturepaths.h"
 #include "platform/timer.h"
 
 namespace {

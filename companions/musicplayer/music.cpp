@@ -8,10 +8,10 @@
 #include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/bar/screentip.h"
+#include "companions/musicplayer/pictures.h"
 #include "companions/musicplayer/timetext.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picturepaths.h"
 #include "platform/topmost.h"
 
 namespace {
