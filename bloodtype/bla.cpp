@@ -8,6 +8,7 @@
 #include "bloodtype/bla_texts.h"
 #include "bloodtype/bloodanswers_texts.h"
 #include "bloodtype/bloodprofiles_texts.h"
+#include "bloodtype/pictures.h"
 #include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
 #include "controls/xpradiobutton.h"
@@ -17,11 +18,11 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
+#include "shell/pictures.h"
 #include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
@@ -323,11 +324,9 @@ void Bla::bloodoption()
         // The notice is only made ready, never shown: this runs at every
         // start and on every move over the tab bar, and a notice there would
         // come back for as long as the file cannot be written.
-        // A notice another window is showing right now keeps its words.
-        const Form* shown = registry().existing(QStringLiteral("msg"));
-        if (!shown || !shown->isVisible())
-            messages::fillMsg(registry(), QStringLiteral("数据丢失，未载入完整。正在进行初始化……"),
-                              {480, 360, std::nullopt});
+        messages::fillMsgUnlessShown(registry(),
+                                     QStringLiteral("数据丢失，未载入完整。正在进行初始化……"),
+                                     {480, 360, std::nullopt});
         records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
         return;
     }

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <span>
 
+#include "bloodtype/pictures.h"
 #include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
+#include "shell/pictures.h"
 #include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 
@@ -38,7 +39,7 @@ const designkit::PushButtonRow TypeRows[] = {
 // every type (R1), four by type, or none (R7, which resets the window).
 struct TopicRow {
     designkit::PushButtonRow button;
-    std::span<const QLatin1StringView> pictures;
+    std::span<const pictures::Name> pictures;
     bool closesPanels;
 };
 const TopicRow TopicRows[] = {

@@ -4,14 +4,15 @@
 #include <QPixmap>
 
 #include "bloodtype/pairs_texts.h"
+#include "bloodtype/pictures.h"
 #include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "controls/xpgroupbox.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
+#include "colour/pictures.h"
 #include "shell/designkit.h"
 #include "shell/windowregistry.h"
 

@@ -6,7 +6,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
+#include "shell/pictures.h"
 #include "shell/designkit.h"
 #include "shell/windowregistry.h"
 

@@ -10,9 +10,9 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <QPainter>
 
 #include "controls/designhost.h"
+#include "controls/pictures.h"
 #include "controls/propertybag.h"
 #include "controls/skinpieces.h"
 #include "platform/balloontip.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/mousecapture.h"
-#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {

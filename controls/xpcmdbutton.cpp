@@ -5,12 +5,12 @@
 
 #include "controls/captionlabel.h"
 #include "controls/designhost.h"
+#include "controls/pictures.h"
 #include "controls/propertybag.h"
 #include "controls/skinpieces.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/pictureclip.h"
-#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "controls/captionlabel.h"
 #include "controls/designhost.h"
+#include "controls/pictures.h"
 #include "controls/propertybag.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picturepaths.h"
 #include "platform/twips.h"
 
 namespace {

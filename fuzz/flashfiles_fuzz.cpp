@@ -12,7 +12,7 @@
 
 #include "fuzz/fuzzsupport.h"
 #include "platform/flashcontrol.h"
-#include "platform/flashfiles.h"
+#include "platform/shockwaveflash.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/image.h"
 #include "platform/picturebox.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "platform/programstart.h"
 #include "platform/timer.h"
+#include "shell/pictures.h"
 #include "shell/recordfiles.h"
 #include "shell/windowregistry.h"
 

@@ -42,6 +42,13 @@ void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& plac
     msg->Label1->setCaption(text);
 }
 
+void fillMsgUnlessShown(WindowRegistry& registry, const QString& text, const MsgPlace& place)
+{
+    if (const Form* shown = registry.existing(QStringLiteral("msg")); shown && shown->isVisible())
+        return;
+    fillMsg(registry, text, place);
+}
+
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
     fillMsg(registry, text, place);

@@ -28,6 +28,9 @@ struct MsgPlace {
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place = {});
 // The places and the caption of showInMsg, without showing the window.
 void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+// fillMsg for a notice made ready before anything shows it: a msg on screen
+// keeps the words another window is showing in it.
+void fillMsgUnlessShown(WindowRegistry& registry, const QString& text, const MsgPlace& place);
 
 // msgmid: msga's Caption, without showing; the scorings fill it before they
 // tidy up, and the window shows it afterwards.

@@ -10,10 +10,10 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/picturepaths.h"
 #include "platform/twips.h"
 #include "platform/windowdrag.h"
 #include "shell/designkit.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/image.h"
-#include "platform/picturepaths.h"
 #include "platform/programstart.h"
 #include "platform/smartnetxpbutton.h"
 #include "platform/timer.h"
@@ -19,6 +18,7 @@
 #include "shell/designkit.h"
 #include "shell/main.h"
 #include "shell/menutable.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
-#include "shell/msgbig.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
+#include "starprofiles/pictures.h"
 
 namespace {
 
@@ -254,14 +254,8 @@ void Stcha::showCell(int topic, const QString& sign)
         messages::showInMsgmid2(registry(), text, {ProfileTextTop, std::nullopt, std::nullopt});
         break;
     case starprofiles::Window::Msgbig:
-        messages::showInMsgbig(registry(), text, std::nullopt, messages::Showing::Modeless);
-        detec();
+        // detec: every long text is laid out for one content height.
+        messages::showInMsgbig(registry(), text, LongTextHeight, messages::Showing::Modeless);
         break;
     }
-}
-
-void Stcha::detec()
-{
-    if (auto* msgbig = registry().window<Msgbig>(QStringLiteral("msgbig")))
-        msgbig->viewer.FitScrollBar(LongTextHeight);
 }

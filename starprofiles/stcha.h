@@ -55,8 +55,6 @@ public:
     void back();
     // Every topic unread.
     void setcolor();
-    // Lays msgbig out for a long text, leaving its scroll position alone.
-    void detec();
 
     Image* xz;
     Label* tip;

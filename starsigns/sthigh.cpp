@@ -6,10 +6,11 @@
 #include "controls/xpgroupbox.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
-#include "platform/picturepaths.h"
 #include "platform/programstart.h"
 #include "shell/designkit.h"
+#include "shell/pictures.h"
 #include "shell/windowregistry.h"
+#include "starsigns/pictures.h"
 
 Sthigh::Sthigh(WindowRegistry& registry)
     : TopicWindow(registry, *designOf(QStringLiteral("sthigh")))

@@ -6,13 +6,14 @@
 
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
+#include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/moviewindow.h"
+#include "companions/flashplayer/pictures.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
-#include "platform/picturepaths.h"
 #include "platform/timer.h"
 
 namespace {
@@ -64,21 +65,28 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
     Lname->Move(0, 0);
     AutoSize(*Lname);
 
-    openm = addImageButton(this, QStringLiteral("openm"), 7080, 75, QStringLiteral("打开文件"));
-    playm = addImageButton(this, QStringLiteral("playm"), 7320, 75, QStringLiteral("播放"));
-    pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 75, QStringLiteral("暂停"));
-    exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 75, QStringLiteral("退出"));
-
-    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::BarOpenUp, 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::BarOpenDown, 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::BarPlayUp, 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::BarPlayDown, 3);
-    noplay = addPictureHolder(this, QStringLiteral("noplay"), pictures::BarPlayGrey, 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::BarPauseUp, 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::BarPauseDown, 6);
-    nopause = addPictureHolder(this, QStringLiteral("nopause"), pictures::BarPauseGrey, 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::BarExitUp, 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::BarExitDown, 9);
+    // openm_MouseDown ... exitm_MouseUp: each row's press look.
+    // Released, play and pause show their grey look, which the click that
+    // follows confirms by disabling the button.
+    const BarButtonRow<FlashPlayerBar> buttons[] = {
+        {{&FlashPlayerBar::openm, u"openm", 7080, u"打开文件"},
+         {&FlashPlayerBar::openup, u"openup", pictures::BarOpenUp},
+         {&FlashPlayerBar::opendown, u"opendown", pictures::BarOpenDown}},
+        {{&FlashPlayerBar::playm, u"playm", 7320, u"播放"},
+         {&FlashPlayerBar::playup, u"playup", pictures::BarPlayUp},
+         {&FlashPlayerBar::playdown, u"playdown", pictures::BarPlayDown},
+         {&FlashPlayerBar::noplay, u"noplay", pictures::BarPlayGrey},
+         ReleasedLook::Greyed},
+        {{&FlashPlayerBar::pausem, u"pausem", 7560, u"暂停"},
+         {&FlashPlayerBar::pauseup, u"pauseup", pictures::BarPauseUp},
+         {&FlashPlayerBar::pausedown, u"pausedown", pictures::BarPauseDown},
+         {&FlashPlayerBar::nopause, u"nopause", pictures::BarPauseGrey},
+         ReleasedLook::Greyed},
+        {{&FlashPlayerBar::exitm, u"exitm", 7800, u"退出"},
+         {&FlashPlayerBar::exitup, u"exitup", pictures::BarExitUp},
+         {&FlashPlayerBar::exitdown, u"exitdown", pictures::BarExitDown}},
+    };
+    addBarButtons(*this, 75, buttons);
 
     // Running from the start: the start caption scrolls from the first tick.
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 150);
@@ -95,14 +103,6 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
     connect(playm, &Control::Click, this, &FlashPlayerBar::playm_Click);
     connect(pausem, &Control::Click, this, &FlashPlayerBar::pausem_Click);
     connect(exitm, &Control::Click, this, &FlashPlayerBar::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &FlashPlayerBar::openm_MouseDown);
-    connect(openm, &Control::MouseUp, this, &FlashPlayerBar::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &FlashPlayerBar::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &FlashPlayerBar::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &FlashPlayerBar::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &FlashPlayerBar::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &FlashPlayerBar::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &FlashPlayerBar::exitm_MouseUp);
     connect(Timer1, &Timer::Tick, this, &FlashPlayerBar::Timer1_Timer);
 }
 
@@ -208,48 +208,6 @@ void FlashPlayerBar::pausem_Click()
 void FlashPlayerBar::exitm_Click()
 {
     emit ProgramEnd();
-}
-
-void FlashPlayerBar::openm_MouseDown()
-{
-    showHolder(*openm, *opendown);
-}
-
-void FlashPlayerBar::openm_MouseUp()
-{
-    showHolder(*openm, *openup);
-}
-
-void FlashPlayerBar::playm_MouseDown()
-{
-    showHolder(*playm, *playdown);
-}
-
-// Released, play and pause show their grey look, which the click that
-// follows confirms by disabling the button.
-void FlashPlayerBar::playm_MouseUp()
-{
-    showHolder(*playm, *noplay);
-}
-
-void FlashPlayerBar::pausem_MouseDown()
-{
-    showHolder(*pausem, *pausedown);
-}
-
-void FlashPlayerBar::pausem_MouseUp()
-{
-    showHolder(*pausem, *nopause);
-}
-
-void FlashPlayerBar::exitm_MouseDown()
-{
-    showHolder(*exitm, *exitdown);
-}
-
-void FlashPlayerBar::exitm_MouseUp()
-{
-    showHolder(*exitm, *exitup);
 }
 
 void FlashPlayerBar::Timer1_Timer()

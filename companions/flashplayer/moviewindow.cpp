@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "platform/picturepaths.h"
+#include "companions/flashplayer/pictures.h"
 #include "platform/twips.h"
 
 namespace {

@@ -5,12 +5,13 @@
 
 #include "companions/bar/abouttexts.h"
 #include "companions/bar/autosize.h"
+#include "companions/bar/barbuttons.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/bar/screentip.h"
+#include "companions/musicplayer/pictures.h"
 #include "companions/musicplayer/timetext.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picturepaths.h"
 #include "platform/topmost.h"
 
 namespace {
@@ -66,21 +67,27 @@ MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
     topn->setPicture(QPixmap(pictures::MusicNotOnTop));
     topn->hide();
 
-    openm = addImageButton(this, QStringLiteral("openm"), 7080, 40, QStringLiteral("打开文件"));
-    playm = addImageButton(this, QStringLiteral("playm"), 7320, 40, QStringLiteral("播放"));
-    pausem = addImageButton(this, QStringLiteral("pausem"), 7560, 40, QStringLiteral("暂停"));
-    exitm = addImageButton(this, QStringLiteral("exitm"), 7800, 40, QStringLiteral("退出"));
-
-    openup = addPictureHolder(this, QStringLiteral("openup"), pictures::MusicOpenUp, 0);
-    opendown = addPictureHolder(this, QStringLiteral("opendown"), pictures::MusicOpenDown, 1);
-    playup = addPictureHolder(this, QStringLiteral("playup"), pictures::MusicPlayUp, 2);
-    playdown = addPictureHolder(this, QStringLiteral("playdown"), pictures::MusicPlayDown, 3);
-    unplay = addPictureHolder(this, QStringLiteral("unplay"), pictures::MusicPlayGrey, 4);
-    pauseup = addPictureHolder(this, QStringLiteral("pauseup"), pictures::MusicPauseUp, 5);
-    pausedown = addPictureHolder(this, QStringLiteral("pausedown"), pictures::MusicPauseDown, 6);
-    unpause = addPictureHolder(this, QStringLiteral("unpause"), pictures::MusicPauseGrey, 7);
-    exitup = addPictureHolder(this, QStringLiteral("exitup"), pictures::MusicExitUp, 8);
-    exitdown = addPictureHolder(this, QStringLiteral("exitdown"), pictures::MusicExitDown, 9);
+    // openm_MouseDown ... exitm_MouseUp: each row's press look; openm_MouseUp
+    // below readies play and pause besides.
+    // Released, every button shows its up look again; play and pause turn
+    // grey only when a click disables them.
+    const BarButtonRow<MusicPlayerBar> buttons[] = {
+        {{&MusicPlayerBar::openm, u"openm", 7080, u"打开文件"},
+         {&MusicPlayerBar::openup, u"openup", pictures::MusicOpenUp},
+         {&MusicPlayerBar::opendown, u"opendown", pictures::MusicOpenDown}},
+        {{&MusicPlayerBar::playm, u"playm", 7320, u"播放"},
+         {&MusicPlayerBar::playup, u"playup", pictures::MusicPlayUp},
+         {&MusicPlayerBar::playdown, u"playdown", pictures::MusicPlayDown},
+         {&MusicPlayerBar::unplay, u"unplay", pictures::MusicPlayGrey}},
+        {{&MusicPlayerBar::pausem, u"pausem", 7560, u"暂停"},
+         {&MusicPlayerBar::pauseup, u"pauseup", pictures::MusicPauseUp},
+         {&MusicPlayerBar::pausedown, u"pausedown", pictures::MusicPauseDown},
+         {&MusicPlayerBar::unpause, u"unpause", pictures::MusicPauseGrey}},
+        {{&MusicPlayerBar::exitm, u"exitm", 7800, u"退出"},
+         {&MusicPlayerBar::exitup, u"exitup", pictures::MusicExitUp},
+         {&MusicPlayerBar::exitdown, u"exitdown", pictures::MusicExitDown}},
+    };
+    addBarButtons(*this, 40, buttons);
 
     // Nothing is open yet: play wears a light-grey picture of its own.
     showHolder(*openm, *openup);
@@ -105,14 +112,7 @@ MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
     connect(playm, &Control::Click, this, &MusicPlayerBar::playm_Click);
     connect(pausem, &Control::Click, this, &MusicPlayerBar::pausem_Click);
     connect(exitm, &Control::Click, this, &MusicPlayerBar::exitm_Click);
-    connect(openm, &Control::MouseDown, this, &MusicPlayerBar::openm_MouseDown);
     connect(openm, &Control::MouseUp, this, &MusicPlayerBar::openm_MouseUp);
-    connect(playm, &Control::MouseDown, this, &MusicPlayerBar::playm_MouseDown);
-    connect(playm, &Control::MouseUp, this, &MusicPlayerBar::playm_MouseUp);
-    connect(pausem, &Control::MouseDown, this, &MusicPlayerBar::pausem_MouseDown);
-    connect(pausem, &Control::MouseUp, this, &MusicPlayerBar::pausem_MouseUp);
-    connect(exitm, &Control::MouseDown, this, &MusicPlayerBar::exitm_MouseDown);
-    connect(exitm, &Control::MouseUp, this, &MusicPlayerBar::exitm_MouseUp);
     connect(MMControl1.get(), &MediaControl::StatusUpdate, this,
             &MusicPlayerBar::MMControl1_StatusUpdate);
 }
@@ -238,49 +238,13 @@ void MusicPlayerBar::exitm_Click()
     close();
 }
 
-void MusicPlayerBar::openm_MouseDown()
-{
-    showHolder(*openm, *opendown);
-}
-
 // The release readies play and pause for the file about to open, whether or
 // not a click follows.
 void MusicPlayerBar::openm_MouseUp()
 {
-    showHolder(*openm, *openup);
     beforeOpen_ =
         MediaButtons{playm->isEnabled(), playm->Picture(), pausem->isEnabled(), pausem->Picture()};
     showPlaying();
-}
-
-void MusicPlayerBar::playm_MouseDown()
-{
-    showHolder(*playm, *playdown);
-}
-
-void MusicPlayerBar::playm_MouseUp()
-{
-    showHolder(*playm, *playup);
-}
-
-void MusicPlayerBar::pausem_MouseDown()
-{
-    showHolder(*pausem, *pausedown);
-}
-
-void MusicPlayerBar::pausem_MouseUp()
-{
-    showHolder(*pausem, *pauseup);
-}
-
-void MusicPlayerBar::exitm_MouseDown()
-{
-    showHolder(*exitm, *exitdown);
-}
-
-void MusicPlayerBar::exitm_MouseUp()
-{
-    showHolder(*exitm, *exitup);
 }
 
 void MusicPlayerBar::MMControl1_StatusUpdate()

@@ -73,14 +73,7 @@ private:
     void playm_Click();
     void pausem_Click();
     void exitm_Click();
-    void openm_MouseDown();
     void openm_MouseUp();
-    void playm_MouseDown();
-    void playm_MouseUp();
-    void pausem_MouseDown();
-    void pausem_MouseUp();
-    void exitm_MouseDown();
-    void exitm_MouseUp();
     void MMControl1_StatusUpdate();
 
     void about();

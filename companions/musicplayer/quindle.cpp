@@ -4,10 +4,10 @@
 #include <QIcon>
 
 #include "companions/musicplayer/musicplayerbar.h"
+#include "companions/musicplayer/pictures.h"
 #include "platform/appsetup.h"
 #include "platform/commondialog.h"
 #include "platform/mmcontrol.h"
-#include "platform/picturepaths.h"
 
 int main(int argc, char** argv)
 {

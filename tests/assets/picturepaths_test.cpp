@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include <QDir>
 #include <QImageReader>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include "platform/picturepaths.h"
+// Every folder's pictures.h, gathered by the build.
+#include "everypicturename.h"
+#include "platform/picturename.h"
 
 namespace {
 
@@ -17,18 +21,31 @@ void expectPicture(const QString& path)
     EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
 }
 
+bool isResource(QLatin1StringView name)
+{
+    return name.startsWith(QLatin1StringView(":/"));
+}
+
 // A window that names a picture the build never delivered shows an empty
 // place, with no error anywhere: every name the windows use must be there.
 TEST(PicturePaths, NameResourcesCompiledIntoThePrograms)
 {
-    for (const QLatin1StringView name : pictures::Resources)
-        expectPicture(name);
+    const auto& names = pictures::everyName();
+    ASSERT_TRUE(std::any_of(names.begin(), names.end(), isResource));
+    for (const QLatin1StringView name : names) {
+        if (isResource(name))
+            expectPicture(name);
+    }
 }
 
 TEST(PicturePaths, NameFilesOfTheBuiltProgramFolder)
 {
-    for (const QLatin1StringView name : pictures::ProgramFolderFiles)
-        expectPicture(QStringLiteral(KERROWIN_PROGRAM_FOLDER) + name);
+    const auto& names = pictures::everyName();
+    ASSERT_FALSE(std::all_of(names.begin(), names.end(), isResource));
+    for (const QLatin1StringView name : names) {
+        if (!isResource(name))
+            expectPicture(QStringLiteral(KERROWIN_PROGRAM_FOLDER) + name);
+    }
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "colour/pictures.h"
 #include "controls/xpcmdbutton.h"
 #include "controls/xpgroupbox.h"
 #include "controls/xpradiobutton.h"
 #include "platform/frame.h"
 #include "platform/image.h"
-#include "platform/picturepaths.h"
 #include "shell/main.h"
 #include "tests/colour/colourwindows.h"
 #include "tests/support/menuentries.h"

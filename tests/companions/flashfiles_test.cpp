@@ -1,4 +1,4 @@
-#include "platform/flashfiles.h"
+#include "platform/shockwaveflash.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -683,3 +683,31 @@ TEST_F(MessageWindowReuse, AWindowLeftByAnotherCallerShowsTheNextTextAsAFreshOne
         }
     }
 }
+
+// A notice made ready before anything shows it (blood type's lost stored
+// type) takes msg whether or not it is made yet, but never the words of a
+// msg another window is showing right now.
+TEST_F(MessageWindows, ANoticeMadeReadyLeavesAMsgOnScreenAsItIs)
+{
+    const QString notice = "数据丢失，未载入完整。正在进行初始化……";
+    const auto expectMsg = [&](const QString& text, float left) {
+        const auto* msg = qobject_cast<const Msg*>(windows().existing("msg"));
+        ASSERT_NE(msg, nullptr);
+        EXPECT_EQ(msg->Label1->Caption(), text);
+        EXPECT_FLOAT_EQ(msg->Label1->Top(), 480);
+        EXPECT_FLOAT_EQ(msg->Label1->Left(), left);
+    };
+    ASSERT_EQ(windows().existing("msg"), nullptr);
+    messages::fillMsgUnlessShown(windows(), notice, {480, 360, std::nullopt});
+    expectMsg(notice, 360);
+    EXPECT_FALSE(windows().existing("msg")->isVisible());
+
+    messages::fillMsg(windows(), "血型未能保存！", {480, 1360, std::nullopt});
+    show(windows().existing("msg"));
+    messages::fillMsgUnlessShown(windows(), notice, {480, 360, std::nullopt});
+    expectMsg("血型未能保存！", 1360);
+
+    windows().existing("msg")->hide();
+    messages::fillMsgUnlessShown(windows(), notice, {480, 360, std::nullopt});
+    expectMsg(notice, 360);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/picturename.h"
+
+// The questionnaires' buttons. The workshop paints each one
+// (assets/workshop/*_pictures.cpp, by its path).
+namespace pictures {
+
+inline const Name QuestionnaireFace(":/pictures/personality/button.png");
+inline const Name QuestionnaireFacePressed(":/pictures/personality/button_pressed.png");
+
+} // namespace pictures
