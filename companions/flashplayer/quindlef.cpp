@@ -7,6 +7,7 @@
 
 #include "companions/flashplayer/flashplayerbar.h"
 #include "platform/appsetup.h"
+#include "platform/displaywait.h"
 #include "platform/commondialog.h"
 #include "platform/shockwaveflash.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
+    WaitForDisplay();
     QApplication app(argc, argv);
     // The bar alone ends the program: closing the movie window or the about
     // box, the last windows with a taskbar button, leaves it running.

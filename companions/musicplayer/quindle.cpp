@@ -6,11 +6,13 @@
 #include "companions/musicplayer/musicplayerbar.h"
 #include "companions/musicplayer/pictures.h"
 #include "platform/appsetup.h"
+#include "platform/displaywait.h"
 #include "platform/commondialog.h"
 #include "platform/mmcontrol.h"
 
 int main(int argc, char** argv)
 {
+    WaitForDisplay();
     QApplication app(argc, argv);
     SetUpApplication();
     // The video window carries the program's icon too.
