@@ -43,13 +43,13 @@ int runBareWindow(int argc, char** argv, QSize size)
     return code;
 }
 
-ChildRun runChildUntilShown(const QStringList& arguments)
+ChildRun runChildUntilShown(const QStringList& arguments, const QString& program)
 {
     ChildRun run;
     QProcess child;
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
     child.waitForStarted();
     while (!run.output.contains("shown") && child.waitForReadyRead(5000))
         run.output += child.readAllStandardOutput();

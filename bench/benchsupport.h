@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -29,8 +30,9 @@ struct ChildRun {
     double shownMs = 0; // from the start of the process to "shown"; 0 if it never came
     QByteArray output;  // everything the child printed
 };
-// Starts this program again with the arguments and waits for it to finish.
-ChildRun runChildUntilShown(const QStringList& arguments);
+// Starts this program again with the arguments, or the program given, and
+// waits for it to finish.
+ChildRun runChildUntilShown(const QStringList& arguments, const QString& program = {});
 
 double median(std::vector<double> values);
 

@@ -1,5 +1,7 @@
 // quindle's figures: how long from a process's start until its bar is on
-// screen, beside a bare Qt window of the bar's size, and how much processor
+// screen, beside a bare Qt window of the bar's size in a program that loads
+// nothing but Qt's widgets, how many shared libraries are loaded by then, and
+// how much processor
 // time it takes while it plays an audio file, beside the mpv player playing
 // the same file without video.
 //
@@ -7,6 +9,7 @@
 // it needs the mpv program for the comparison. Each figure is the median of
 // several fresh processes, taken in turns.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +30,9 @@
 #include "bench/benchsupport.h"
 #include "companions/musicplayer/musicplayerbar.h"
 #include "companions/bar/imagebutton.h"
+#include "platform/appsetup.h"
 #include "platform/commondialog.h"
-#include "platform/fonts.h"
+#include "platform/latermedia.h"
 #include "platform/mmcontrol.h"
 
 namespace {
@@ -51,12 +56,47 @@ private:
     QString path_;
 };
 
+// The shared libraries the process has loaded.
+int loadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> paths;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (line.contains('/') && path.contains(".so"))
+            paths.insert(path);
+    }
+    return static_cast<int>(paths.size());
+}
+
+// Prints "libraries" and their count when the window is first painted.
+class LibrariesAtFirstPaint : public QObject {
+public:
+    explicit LibrariesAtFirstPaint(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            std::printf("libraries %d\n", loadedLibraries());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+};
+
 // quindle as its main() makes it, with the dialog answered.
 int runQuindle(int argc, char** argv, const QString& file)
 {
     QApplication app(argc, argv);
-    fonts::InstallSubstitutions();
-    MusicPlayerBar bar(std::make_unique<ChosenFile>(file), std::make_unique<MMControl>());
+    SetUpApplication();
+    auto media = std::make_unique<LaterMediaControl>(&MMControl::LoadEngine,
+                                                     [] { return std::make_unique<MMControl>(); });
+    LaterMediaControl& player = *media;
+    MusicPlayerBar bar(std::make_unique<ChosenFile>(file), std::move(media));
+    player.setUpAfterFirstPaint(bar);
+    LibrariesAtFirstPaint libraries(&bar);
     FirstPaint watch(&bar);
     bar.Show();
     if (file.isEmpty()) {
@@ -142,29 +182,41 @@ double measurePlaying(const QString& program, const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
-        if (QByteArray(argv[2]) == "bare")
-            return runBareWindow(argc, argv, QSize(538, 21));
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
         return runQuindle(argc, argv, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
-    }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    const QString bareWindow = QCoreApplication::applicationDirPath() + "/bare_window";
 
     std::vector<double> bare;
     std::vector<double> quindle;
+    std::vector<double> ratios;
+    std::vector<double> libraries;
     for (int i = 0; i < StartRuns; ++i) {
         bare.push_back(
-            runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bare")}).shownMs);
-        quindle.push_back(
-            runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")}).shownMs);
+            runChildUntilShown({QStringLiteral("538"), QStringLiteral("21")}, bareWindow).shownMs);
+        const ChildRun run = runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")});
+        quindle.push_back(run.shownMs);
+        if (bare.back() > 0)
+            ratios.push_back(run.shownMs / bare.back());
+        const qsizetype at = run.output.indexOf("libraries ");
+        if (at >= 0)
+            libraries.push_back(run.output.mid(at + 10).split('\n').first().toDouble());
     }
-    const double bareShown = median(bare);
-    const double shown = median(quindle);
-    std::printf("process start to window shown, median of %d runs:\n", StartRuns);
-    std::printf("  bare Qt window    %8.1f ms\n", bareShown);
-    std::printf("  quindle's bar     %8.1f ms  (%.2f x the bare window)\n", shown,
-                bareShown > 0 ? shown / bareShown : 0.0);
+    const auto spread = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? QByteArray()
+                              : QByteArray::number(values.front(), 'f', 2) + " to " +
+                                    QByteArray::number(values.back(), 'f', 2);
+    };
+    std::printf("process start to window shown, median of %d runs in pairs (range):\n", StartRuns);
+    std::printf("  bare Qt window    %8.1f ms  (%s)\n", median(bare), spread(bare).constData());
+    std::printf("  quindle's bar     %8.1f ms  (%s)\n", median(quindle),
+                spread(quindle).constData());
+    std::printf("  per pair          %8.2f x the bare window  (%s; target 2 x)\n", median(ratios),
+                spread(ratios).constData());
+    std::printf("  shared libraries loaded at the bar's first paint: %.0f\n", median(libraries));
 
     QTemporaryDir dir;
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));

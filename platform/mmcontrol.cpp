@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,6 +68,55 @@ std::int32_t milliseconds(double seconds, Whole whole)
         whole == Whole::Nearest ? std::round(seconds * 1000.0) : std::floor(seconds * 1000.0);
     constexpr double Largest = std::numeric_limits<std::int32_t>::max();
     return ms >= Largest ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(ms);
+}
+
+// The engine is loaded when the first control is made, not with the
+// program: libmpv brings some two hundred libraries of its own, and the
+// program's window is on screen sooner without them.
+struct Engine {
+    bool loaded = false;
+    decltype(&::mpv_command) mpv_command = nullptr;
+    decltype(&::mpv_create) mpv_create = nullptr;
+    decltype(&::mpv_get_property) mpv_get_property = nullptr;
+    decltype(&::mpv_initialize) mpv_initialize = nullptr;
+    decltype(&::mpv_set_option) mpv_set_option = nullptr;
+    decltype(&::mpv_set_option_string) mpv_set_option_string = nullptr;
+    decltype(&::mpv_set_property_string) mpv_set_property_string = nullptr;
+    decltype(&::mpv_set_wakeup_callback) mpv_set_wakeup_callback = nullptr;
+    decltype(&::mpv_terminate_destroy) mpv_terminate_destroy = nullptr;
+    decltype(&::mpv_wait_event) mpv_wait_event = nullptr;
+};
+
+template <class Function> bool resolve(QLibrary& library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+Engine loadEngine()
+{
+    // The library of the client interface the program was built against.
+    QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
+    Engine e;
+    e.loaded = library.load() && resolve(library, "mpv_command", e.mpv_command) &&
+               resolve(library, "mpv_create", e.mpv_create) &&
+               resolve(library, "mpv_get_property", e.mpv_get_property) &&
+               resolve(library, "mpv_initialize", e.mpv_initialize) &&
+               resolve(library, "mpv_set_option", e.mpv_set_option) &&
+               resolve(library, "mpv_set_option_string", e.mpv_set_option_string) &&
+               resolve(library, "mpv_set_property_string", e.mpv_set_property_string) &&
+               resolve(library, "mpv_set_wakeup_callback", e.mpv_set_wakeup_callback) &&
+               resolve(library, "mpv_terminate_destroy", e.mpv_terminate_destroy) &&
+               resolve(library, "mpv_wait_event", e.mpv_wait_event);
+    // Stays loaded to the end: the engine's threads run in it.
+    return e;
+}
+
+// Loaded once per process, by whichever thread asks first; the others wait.
+const Engine& engine()
+{
+    static const Engine loaded = loadEngine();
+    return loaded;
 }
 
 } // namespace
@@ -122,34 +172,36 @@ MMControl::MMControl(QObject* parent, const EngineOptions& options)
     // libmpv will not start where numbers are written with a decimal comma;
     // nothing of ours reads or writes numbers through the C locale.
     std::setlocale(LC_NUMERIC, "C");
-    mpv_ = mpv_create();
+    if (!engine().loaded)
+        return;
+    mpv_ = engine().mpv_create();
     if (!mpv_)
         return;
     for (const auto& [name, value] : EngineSettings)
-        mpv_set_option_string(mpv_, name, value);
+        engine().mpv_set_option_string(mpv_, name, value);
     // On X11 the picture goes into our window; elsewhere mpv opens one itself.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        video_ =
-            std::make_unique<VideoWindow>([this] { mpv_set_property_string(mpv_, "vid", "no"); });
+        video_ = std::make_unique<VideoWindow>(
+            [this] { engine().mpv_set_property_string(mpv_, "vid", "no"); });
         auto wid = static_cast<std::int64_t>(video_->winId());
-        mpv_set_option(mpv_, "wid", MPV_FORMAT_INT64, &wid);
+        engine().mpv_set_option(mpv_, "wid", MPV_FORMAT_INT64, &wid);
         // Only some of mpv's outputs draw into a window given them: the GPU
         // one, and where that finds no graphics hardware, the plain X11 one.
-        mpv_set_option_string(mpv_, "vo", "gpu,x11");
+        engine().mpv_set_option_string(mpv_, "vo", "gpu,x11");
         // The GPU output's other contexts cannot draw into a window of ours
         // anyway, and probing some of them (DRM) closes file descriptor 0 as
         // it gives up: at the next video that is the X11 connection of the
         // output before, and Xlib ends the whole program over it.
-        mpv_set_option_string(mpv_, "gpu-context", "x11egl");
+        engine().mpv_set_option_string(mpv_, "gpu-context", "x11egl");
     }
     for (const auto& [name, value] : options)
-        mpv_set_option_string(mpv_, name.constData(), value.constData());
-    if (mpv_initialize(mpv_) < 0) {
-        mpv_terminate_destroy(mpv_);
+        engine().mpv_set_option_string(mpv_, name.constData(), value.constData());
+    if (engine().mpv_initialize(mpv_) < 0) {
+        engine().mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
         return;
     }
-    mpv_set_wakeup_callback(
+    engine().mpv_set_wakeup_callback(
         mpv_,
         [](void* control) {
             // Called on one of mpv's threads: the events are taken on ours.
@@ -159,13 +211,18 @@ MMControl::MMControl(QObject* parent, const EngineOptions& options)
         this);
 }
 
+void MMControl::LoadEngine()
+{
+    engine();
+}
+
 MMControl::~MMControl()
 {
     if (mpv_) {
-        mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+        engine().mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
         // Waits for mpv's threads, so no wake-up comes after this, and mpv
         // has let go of the video window before it goes.
-        mpv_terminate_destroy(mpv_);
+        engine().mpv_terminate_destroy(mpv_);
     }
 }
 
@@ -208,11 +265,11 @@ void MMControl::open()
         return;
     const QByteArray path = QFile::encodeName(file.absoluteFilePath());
     // Opened standing at its start, with its picture if it has one.
-    mpv_set_property_string(mpv_, "pause", "yes");
-    mpv_set_property_string(mpv_, "vid", "auto");
+    engine().mpv_set_property_string(mpv_, "pause", "yes");
+    engine().mpv_set_property_string(mpv_, "vid", "auto");
     videoPlaced_ = false;
     const char* load[] = {"loadfile", path.constData(), "replace", nullptr};
-    if (mpv_command(mpv_, load) < 0)
+    if (engine().mpv_command(mpv_, load) < 0)
         return;
     open_ = waitUntilLoaded();
     if (open_)
@@ -232,7 +289,7 @@ bool MMControl::waitUntilLoaded()
     std::int64_t entry = None;
     while (!deadline.hasExpired()) {
         const mpv_event* event =
-            mpv_wait_event(mpv_, static_cast<double>(deadline.remainingTime()) / 1000.0);
+            engine().mpv_wait_event(mpv_, static_cast<double>(deadline.remainingTime()) / 1000.0);
         switch (event->event_id) {
         case MPV_EVENT_START_FILE:
             entry = static_cast<const mpv_event_start_file*>(event->data)->playlist_entry_id;
@@ -265,7 +322,7 @@ void MMControl::close()
 {
     // Harmless when nothing is open; it also ends a load that was given up.
     const char* stop[] = {"stop", nullptr};
-    mpv_command(mpv_, stop);
+    engine().mpv_command(mpv_, stop);
     open_ = false;
     if (video_)
         video_->hide();
@@ -278,10 +335,10 @@ void MMControl::waitUntilIdle()
 {
     const QDeadlineTimer deadline(OpenTimeoutMs);
     int idle = 0;
-    while (mpv_get_property(mpv_, "idle-active", MPV_FORMAT_FLAG, &idle) >= 0 && !idle &&
+    while (engine().mpv_get_property(mpv_, "idle-active", MPV_FORMAT_FLAG, &idle) >= 0 && !idle &&
            !deadline.hasExpired()) {
         const mpv_event* event =
-            mpv_wait_event(mpv_, static_cast<double>(deadline.remainingTime()) / 1000.0);
+            engine().mpv_wait_event(mpv_, static_cast<double>(deadline.remainingTime()) / 1000.0);
         if (event->event_id == MPV_EVENT_VIDEO_RECONFIG)
             fitVideoWindow();
     }
@@ -290,7 +347,7 @@ void MMControl::waitUntilIdle()
 void MMControl::setPaused(bool paused)
 {
     if (open_)
-        mpv_set_property_string(mpv_, "pause", paused ? "yes" : "no");
+        engine().mpv_set_property_string(mpv_, "pause", paused ? "yes" : "no");
 }
 
 void MMControl::processEvents()
@@ -298,7 +355,7 @@ void MMControl::processEvents()
     if (!mpv_)
         return;
     for (;;) {
-        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        const mpv_event* event = engine().mpv_wait_event(mpv_, 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
         if (event->event_id == MPV_EVENT_VIDEO_RECONFIG)
@@ -314,9 +371,10 @@ void MMControl::fitVideoWindow()
         return;
     std::int64_t width = 0;
     std::int64_t height = 0;
-    const bool picture = mpv_get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &width) >= 0 &&
-                         mpv_get_property(mpv_, "dheight", MPV_FORMAT_INT64, &height) >= 0 &&
-                         width > 0 && height > 0;
+    const bool picture =
+        engine().mpv_get_property(mpv_, "dwidth", MPV_FORMAT_INT64, &width) >= 0 &&
+        engine().mpv_get_property(mpv_, "dheight", MPV_FORMAT_INT64, &height) >= 0 && width > 0 &&
+        height > 0;
     if (!picture) {
         video_->hide();
         return;
@@ -332,7 +390,7 @@ void MMControl::fitVideoWindow()
 double MMControl::seconds(const char* property) const
 {
     double value = 0;
-    return mpv_get_property(mpv_, property, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : 0;
+    return engine().mpv_get_property(mpv_, property, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : 0;
 }
 
 std::int32_t MMControl::Length() const
@@ -348,7 +406,7 @@ std::int32_t MMControl::Position() const
         return 0;
     const std::int32_t length = Length();
     int ended = 0;
-    if (mpv_get_property(mpv_, "eof-reached", MPV_FORMAT_FLAG, &ended) >= 0 && ended)
+    if (engine().mpv_get_property(mpv_, "eof-reached", MPV_FORMAT_FLAG, &ended) >= 0 && ended)
         return length;
     const std::int32_t position = milliseconds(seconds("time-pos"), Whole::Down);
     return length > 0 ? std::min(position, length) : position;

@@ -34,6 +34,10 @@ public:
     explicit MMControl(QObject* parent = nullptr, const EngineOptions& options = {});
     ~MMControl() override;
 
+    // Loads the engine's library, if no control has yet; a control made after
+    // needs no more than a moment. Safe on any thread.
+    static void LoadEngine();
+
     std::int32_t Length() const override;
     std::int32_t Position() const override;
 

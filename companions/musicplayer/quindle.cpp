@@ -8,6 +8,7 @@
 #include "platform/appsetup.h"
 #include "platform/displaywait.h"
 #include "platform/commondialog.h"
+#include "platform/latermedia.h"
 #include "platform/mmcontrol.h"
 
 int main(int argc, char** argv)
@@ -20,7 +21,13 @@ int main(int argc, char** argv)
 
     // The program ends when its last window closes: the bar on exit, or an
     // about box left open after it.
-    MusicPlayerBar bar(std::make_unique<FileOpenDialog>(), std::make_unique<MMControl>());
+    // The bar is on screen first; the player, with the engine's libraries,
+    // is set up after its first paint.
+    auto media = std::make_unique<LaterMediaControl>(&MMControl::LoadEngine,
+                                                     [] { return std::make_unique<MMControl>(); });
+    LaterMediaControl& player = *media;
+    MusicPlayerBar bar(std::make_unique<FileOpenDialog>(), std::move(media));
+    player.setUpAfterFirstPaint(bar);
     bar.Show();
     return app.exec();
 }
