@@ -8,6 +8,7 @@
 #include "companions/bar/autosize.h"
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/form2.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString StartCaption =
     QStringLiteral("File Name:The Kerrowin Ver1.25 Flash Player (Kerrowin专用)");
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Purple = 0xC000C0;
 
 AboutDesign aboutDesign()
@@ -45,7 +45,7 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Llogo = new Label(this, QStringLiteral("Llogo"));
     Llogo->setDesignFont(fonts::designFont(fonts::ArialNarrow, 8.25, true));
     Llogo->setBackStyle(Label::BackStyle::Transparent);
-    Llogo->setForeColor(White);
+    Llogo->setForeColor(colors::White);
     Llogo->setCaption(QStringLiteral("QUINDLE FLASH"));
     Llogo->Move(360, 40, 1140, 225);
     AutoSize(*Llogo);
@@ -59,7 +59,7 @@ Form1::Form1(std::unique_ptr<CommonDialog> dialog, FlashControlMaker makeFlash)
     Lname = new Label(Pbox, QStringLiteral("Lname"));
     Lname->setDesignFont(fonts::designFont(fonts::ArialNarrow, 7.5));
     Lname->setBackStyle(Label::BackStyle::Transparent);
-    Lname->setForeColor(White);
+    Lname->setForeColor(colors::White);
     Lname->setCaption(StartCaption);
     Lname->Move(0, 0);
     AutoSize(*Lname);
