@@ -12,6 +12,7 @@
 #include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
 #include "controls/xpradiobutton.h"
+#include "platform/colors.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -29,11 +30,6 @@
 namespace {
 
 using designkit::Place;
-
-constexpr std::uint32_t Grey = 0xE0E0E0;
-constexpr std::uint32_t Sky = 0xC0E0FF;
-constexpr std::uint32_t WindowText = 0x80000008;
-constexpr std::uint32_t HighlightText = 0x8000000E;
 
 const QString StoredType = QStringLiteral("/config/blopt.dat");
 const QString DataLost = QStringLiteral("部分数据丢失，未载入完整。");
@@ -122,31 +118,40 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     // The panel, in the chooser's place.
     xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), bla_texts::typeName(1));
     xpgroupbox1->hide();
-    Frame8 = designkit::frame(xpgroupbox1,
-                              {.name = "Frame8", .place = {240, 240, 1335, 3975}, .back = Grey});
+    Frame8 = designkit::frame(
+        xpgroupbox1,
+        {.name = "Frame8", .place = {240, 240, 1335, 3975}, .back = colors::LightGrey});
     const struct {
         xpradiobutton* Bla::*member;
         designkit::OptionRow row;
     } tabs[] = {
-        {&Bla::xpradiobutton1, {"xpradiobutton1", {120, 240, 1005, 255}, "性格", Grey, 0}},
-        {&Bla::xpradiobutton2, {"xpradiobutton2", {120, 720, 1005, 255}, "爱情", Grey, 0}},
-        {&Bla::xpradiobutton4, {"xpradiobutton4", {120, 1200, 1005, 255}, "生活", Grey, 0}},
-        {&Bla::xpradiobutton6, {"xpradiobutton6", {120, 1680, 1005, 255}, "测试", Grey, 0}},
-        {&Bla::xpradiobutton7, {"xpradiobutton7", {120, 2160, 975, 255}, "重置", Grey, 0x004080}},
+        {&Bla::xpradiobutton1,
+         {"xpradiobutton1", {120, 240, 1005, 255}, "性格", colors::LightGrey, colors::Black}},
+        {&Bla::xpradiobutton2,
+         {"xpradiobutton2", {120, 720, 1005, 255}, "爱情", colors::LightGrey, colors::Black}},
+        {&Bla::xpradiobutton4,
+         {"xpradiobutton4", {120, 1200, 1005, 255}, "生活", colors::LightGrey, colors::Black}},
+        {&Bla::xpradiobutton6,
+         {"xpradiobutton6", {120, 1680, 1005, 255}, "测试", colors::LightGrey, colors::Black}},
+        {&Bla::xpradiobutton7,
+         {"xpradiobutton7", {120, 2160, 975, 255}, "重置", colors::LightGrey, 0x004080}},
     };
     for (const auto& [member, row] : tabs)
         this->*member = designkit::option(Frame8, row);
     Image2 = designkit::image(Frame8, {"Image2", {240, 3240, 480, 480}, pictures::BloodDrop});
 
-    Frame9 = designkit::frame(xpgroupbox1,
-                              {.name = "Frame9", .place = {1550, 245, 6015, 3975}, .back = Grey});
-    frini = designkit::frame(
-        Frame9, {.name = "frini", .place = {120, 120, 5295, 1815}, .border = false, .back = Grey});
+    Frame9 = designkit::frame(
+        xpgroupbox1,
+        {.name = "Frame9", .place = {1550, 245, 6015, 3975}, .back = colors::LightGrey});
+    frini = designkit::frame(Frame9, {.name = "frini",
+                                      .place = {120, 120, 5295, 1815},
+                                      .border = false,
+                                      .back = colors::LightGrey});
     // The white copy lies under the dark one, 10 twips lower, as its shadow.
     label2 = designkit::label(frini, {.name = "label2",
                                       .place = {250, 250, 4575, 1215},
                                       .caption = bla_texts::summary(1),
-                                      .fore = HighlightText,
+                                      .fore = colors::HighlightText,
                                       .transparent = true});
     Label1 = designkit::label(frini, {.name = "Label1",
                                       .place = {250, 240, 4575, 1215},
@@ -156,20 +161,21 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     frcha = designkit::frame(Frame9, {.name = "frcha",
                                       .place = {120, 120, 5775, 3735},
                                       .caption = "A型性格",
-                                      .back = Grey,
+                                      .back = colors::LightGrey,
                                       .visible = false});
-    Frame11 = designkit::frame(
-        frcha,
-        {.name = "Frame11", .place = {2640, 120, 3015, 3495}, .border = false, .back = Grey});
+    Frame11 = designkit::frame(frcha, {.name = "Frame11",
+                                       .place = {2640, 120, 3015, 3495},
+                                       .border = false,
+                                       .back = colors::LightGrey});
     Textab1 = designkit::textBox(Frame11, {.name = "Textab1",
                                            .place = {240, 120, 2775, 3375},
                                            .text = bla_texts::designSketch(),
-                                           .back = Grey});
+                                           .back = colors::LightGrey});
 
     frlov = designkit::frame(Frame9, {.name = "frlov",
                                       .place = {120, 120, 5775, 3735},
                                       .caption = "A型爱情观",
-                                      .back = Grey,
+                                      .back = colors::LightGrey,
                                       .visible = false});
     love = makeScrollPanel(frlov, {"pi", {240, 240, 5325, 1980}}, {"pp1", {0, 0, 5010, 1980}},
                            {"La1", {0, 0, 5010, 1980}}, {"VScroll1", {5040, 0, 255, 1935}});
@@ -177,15 +183,15 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     Frame12 = designkit::frame(frlov, {.name = "Frame12",
                                        .place = {120, 2400, 5535, 1215},
                                        .border = false,
-                                       .back = Grey,
+                                       .back = colors::LightGrey,
                                        .visible = false});
-    Text1 =
-        designkit::textBox(Frame12, {.name = "Text1", .place = {120, 0, 5325, 1215}, .back = Grey});
+    Text1 = designkit::textBox(
+        Frame12, {.name = "Text1", .place = {120, 0, 5325, 1215}, .back = colors::LightGrey});
 
     frliv = designkit::frame(Frame9, {.name = "frliv",
                                       .place = {120, 120, 5775, 3735},
                                       .caption = "A型血生活观",
-                                      .back = Grey,
+                                      .back = colors::LightGrey,
                                       .visible = false});
     life = makeScrollPanel(frliv, {"Picture1", {120, 240, 3045, 3420}}, {"pp2", {0, 0, 2730, 3420}},
                            {"La2", {0, 0, 2730, 3420}}, {"VScroll2", {2760, 0, 255, 3375}});
@@ -194,20 +200,28 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
         panel->viewport->setBorder(true);
         panel->content->setEnabled(true);
         for (auto* box : {panel->viewport, panel->content})
-            box->setBackColor(Sky);
-        panel->text->setBackColor(Sky);
+            box->setBackColor(colors::Peach);
+        panel->text->setBackColor(colors::Peach);
     }
-    love.text->setForeColor(0x404040);
-    Frame13 = designkit::frame(
-        frliv,
-        {.name = "Frame13", .place = {3240, 240, 2415, 3375}, .caption = "测试", .back = Grey});
+    love.text->setForeColor(colors::DarkGrey);
+    Frame13 = designkit::frame(frliv, {.name = "Frame13",
+                                       .place = {3240, 240, 2415, 3375},
+                                       .caption = "测试",
+                                       .back = colors::LightGrey});
     const struct {
         Label* Bla::*member;
         designkit::LabelRow row;
     } headings[] = {
-        {&Bla::Label4, {"Label4", {120, 240, 1215, 255}, "1. 生活观", WindowText, Grey}},
-        {&Bla::Label3, {"Label3", {120, 1200, 1215, 255}, "2. 金钱观", WindowText, Grey}},
-        {&Bla::Label5, {"Label5", {120, 2280, 1575, 255}, "3. 可能有的缺点", WindowText, Grey}},
+        {&Bla::Label4,
+         {"Label4", {120, 240, 1215, 255}, "1. 生活观", colors::WindowText, colors::LightGrey}},
+        {&Bla::Label3,
+         {"Label3", {120, 1200, 1215, 255}, "2. 金钱观", colors::WindowText, colors::LightGrey}},
+        {&Bla::Label5,
+         {"Label5",
+          {120, 2280, 1575, 255},
+          "3. 可能有的缺点",
+          colors::WindowText,
+          colors::LightGrey}},
     };
     for (const auto& [member, row] : headings)
         this->*member = designkit::label(Frame13, row);
@@ -215,8 +229,8 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     frtes = designkit::frame(Frame9, {.name = "frtes",
                                       .place = {120, 120, 5775, 3735},
                                       .caption = "||女性测试||请客观对待测试结果||",
-                                      .fore = 0x808080,
-                                      .back = Grey,
+                                      .fore = colors::Grey,
+                                      .back = colors::LightGrey,
                                       .visible = false});
     Labelab2 = designkit::label(
         frtes, {"Labelab2",
@@ -224,14 +238,14 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
                 "1.不同血型的男人，会有对爱情的不同表现方式。现在就依血型来剖析一下男  "
                 "人谈恋爱的口才。你的他血型是：",
                 std::nullopt,
-                Grey});
+                colors::LightGrey});
     Labelab4 = designkit::label(
         frtes,
         {"Labelab4",
          {120, 1560, 5415, 495},
          "2.看看血型分析理论对你和他的组合有什么见解（选择他的血型，详细请参考血型组合分析）：",
          std::nullopt,
-         Grey});
+         colors::LightGrey});
 
     // oa_Click ... oeo_Click, Option1_Click ... Option3_Click, Option9_Click
     // ... Option12_Click, Option17_Click ... Option20_Click: one handler.
@@ -240,8 +254,8 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
         QWidget* box = row.box == Box::Quiz        ? static_cast<QWidget*>(Frame13)
                        : row.box == Box::Character ? static_cast<QWidget*>(frcha)
                                                    : static_cast<QWidget*>(frtes);
-        options[i] =
-            designkit::optionButton(box, {row.name, row.place, row.caption, WindowText, Grey});
+        options[i] = designkit::optionButton(
+            box, {row.name, row.place, row.caption, colors::WindowText, colors::LightGrey});
         connect(options[i], &Control::Click, this, [this, i] { option_Click(int(i)); });
         if (row.closesPanels)
             closeMenusOnHover(options[i]);

@@ -6,6 +6,7 @@
 #include "bloodtype/pictures.h"
 #include "controls/robutton.h"
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
 #include "shell/designkit.h"
@@ -22,9 +23,8 @@ const QString OwnType = QStringLiteral("/config/selbl.dat");
 const QString Codes[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
                          QStringLiteral("o")};
 
-constexpr std::uint32_t Plain = 0xFF80FF;
-constexpr std::uint32_t Chosen = 0xFFC0C0;
-constexpr std::uint32_t Black = 0x000000;
+constexpr std::uint32_t Plain = colors::Pink;
+constexpr std::uint32_t Chosen = colors::Lavender;
 constexpr int Back = 7;
 
 // Ra_Click ... Ro_Click; their Tops are where resetbl puts them back.
@@ -53,7 +53,7 @@ const TopicRow TopicRows[] = {
      true},
     {{"R5", {120, 2625, 1605, 255}, "|厚脸皮指数|女", false, Plain}, pictures::LifeCheek, true},
     {{"R6", {120, 3495, 1605, 255}, "|血型与性爱| ", false, Plain}, pictures::LifeIntimacy, false},
-    {{"R7", {120, 3885, 1605, 255}, "返回", false, Black}, {}, false},
+    {{"R7", {120, 3885, 1605, 255}, "返回", false, colors::Black}, {}, false},
     {{"R8", {120, 3045, 1605, 255}, "|女性血型特征| ", false, Plain}, pictures::LifeWomen, true},
 };
 

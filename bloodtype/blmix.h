@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colors.h"
 #include "shell/topicwindow.h"
 
 class Image;
@@ -19,8 +20,8 @@ class Blmix : public TopicWindow {
 
 public:
     // The colour of the section button in force, and of the others.
-    static constexpr std::uint32_t Chosen = 0xFF8080;
-    static constexpr std::uint32_t NotChosen = 0xFF80FF;
+    static constexpr std::uint32_t Chosen = colors::Periwinkle;
+    static constexpr std::uint32_t NotChosen = colors::Pink;
 
     explicit Blmix(WindowRegistry& registry);
 

@@ -2,6 +2,7 @@
 
 #include "controls/xpradiobutton.h"
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/picturefile.h"
 #include "colour/pictures.h"
@@ -16,14 +17,14 @@ Cocha::Cocha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
 
     // 白色 is written in black like 黑色; the others in their own colour.
     const designkit::OptionRow colours[] = {
-        {"x1", {240, 480, 1005, 255}, "黑色", 0xFFFFFF, 0x000000},
-        {"x2", {1440, 480, 1005, 255}, "白色", 0xFFFFFF, 0x000000},
-        {"x3", {240, 960, 1005, 255}, "紫色", 0xFFFFFF, 0xFFC0C0},
-        {"x4", {1440, 960, 1005, 255}, "蓝色", 0xFFFFFF, 0xFF0000},
-        {"x5", {240, 1560, 1005, 255}, "粉色", 0xFFFFFF, 0xFF80FF},
-        {"x6", {1440, 1560, 1005, 255}, "绿色", 0xFFFFFF, 0x00C000},
-        {"x7", {240, 2160, 1005, 255}, "黄色", 0xFFFFFF, 0x80FFFF},
-        {"x8", {1440, 2160, 1005, 255}, "红色", 0xFFFFFF, 0x0000FF},
+        {"x1", {240, 480, 1005, 255}, "黑色", colors::White, colors::Black},
+        {"x2", {1440, 480, 1005, 255}, "白色", colors::White, colors::Black},
+        {"x3", {240, 960, 1005, 255}, "紫色", colors::White, colors::Lavender},
+        {"x4", {1440, 960, 1005, 255}, "蓝色", colors::White, colors::Blue},
+        {"x5", {240, 1560, 1005, 255}, "粉色", colors::White, colors::Pink},
+        {"x6", {1440, 1560, 1005, 255}, "绿色", colors::White, colors::Green},
+        {"x7", {240, 2160, 1005, 255}, "黄色", colors::White, colors::PaleYellow},
+        {"x8", {1440, 2160, 1005, 255}, "红色", colors::White, colors::Red},
     };
     // x1_Click ... x8_Click. None of the buttons closes the panels: the
     // group box around them does.

@@ -3,6 +3,7 @@
 #include "colour/colive_texts.h"
 #include "controls/xpradiobutton.h"
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
@@ -15,22 +16,23 @@ Colive::Colive(WindowRegistry& registry)
 {
     // The picture lies under the text, which is drawn over it.
     vw = designkit::image(groupBox, {"vw", {1440, 240, 5655, 3960}});
-    lav = designkit::label(
-        groupBox,
-        {.name = "lav", .place = {1920, 1440, 4215, 1695}, .fore = 0x808080, .transparent = true});
+    lav = designkit::label(groupBox, {.name = "lav",
+                                      .place = {1920, 1440, 4215, 1695},
+                                      .fore = colors::Grey,
+                                      .transparent = true});
 
     // One column at a pitch of 360, numbered out of screen order; 白色 is
     // written in the button's own black, the others in tints of their colour.
     const designkit::OptionRow colours[] = {
-        {"x1", {240, 360, 885, 255}, "灰色", 0xFFFFFF, 0xC0C0C0},
-        {"x2", {240, 720, 1005, 255}, "白色", 0xFFFFFF},
-        {"x3", {240, 1080, 885, 255}, "紫色", 0xFFFFFF, 0xFFC0C0},
-        {"x4", {240, 1440, 1005, 255}, "蓝色", 0xFFFFFF, 0xFF0000},
-        {"x5", {240, 2160, 885, 255}, "粉色", 0xFFFFFF, 0xFF80FF},
-        {"x6", {240, 2520, 1005, 255}, "绿色", 0xFFFFFF, 0x00C000},
-        {"x7", {240, 1800, 885, 255}, "黄色", 0xFFFFFF, 0x80FFFF},
-        {"x8", {240, 3240, 1005, 255}, "红色", 0xFFFFFF, 0x0000FF},
-        {"x9", {240, 2880, 855, 255}, "棕色", 0xFFFFFF, 0x80C0FF},
+        {"x1", {240, 360, 885, 255}, "灰色", colors::White, colors::Silver},
+        {"x2", {240, 720, 1005, 255}, "白色", colors::White},
+        {"x3", {240, 1080, 885, 255}, "紫色", colors::White, colors::Lavender},
+        {"x4", {240, 1440, 1005, 255}, "蓝色", colors::White, colors::Blue},
+        {"x5", {240, 2160, 885, 255}, "粉色", colors::White, colors::Pink},
+        {"x6", {240, 2520, 1005, 255}, "绿色", colors::White, colors::Green},
+        {"x7", {240, 1800, 885, 255}, "黄色", colors::White, colors::PaleYellow},
+        {"x8", {240, 3240, 1005, 255}, "红色", colors::White, colors::Red},
+        {"x9", {240, 2880, 855, 255}, "棕色", colors::White, colors::LightOrange},
     };
     // x1_Click ... x9_Click. The buttons do not close the panels.
     for (std::size_t i = 0; i < x.size(); ++i) {

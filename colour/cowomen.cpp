@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturefile.h"
@@ -17,9 +18,8 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t HeadingText = 0xFF80FF;
-constexpr std::uint32_t HintText = 0x808080;
+constexpr std::uint32_t HeadingText = colors::Pink;
+constexpr std::uint32_t HintText = colors::Grey;
 
 // The colour words: a column gives the caption, Left and text colour (白色
 // keeps the label's own), a row the Top and the label numbers, which run
@@ -30,9 +30,9 @@ struct Column {
     std::optional<std::uint32_t> fore;
 };
 const Column Columns[cowomen_texts::ColumnCount] = {
-    {"白色", 1440, std::nullopt}, {"橙色", 2280, 0x80C0FF}, {"粉色", 3000, 0xFF80FF},
-    {"红色", 3840, 0x0000FF},     {"黄色", 4680, 0x00FFFF}, {"蓝色", 5400, 0xFF0000},
-    {"灰色", 6240, 0x808080},
+    {"白色", 1440, std::nullopt}, {"橙色", 2280, colors::LightOrange}, {"粉色", 3000, colors::Pink},
+    {"红色", 3840, colors::Red},  {"黄色", 4680, colors::Yellow},      {"蓝色", 5400, colors::Blue},
+    {"灰色", 6240, colors::Grey},
 };
 struct Row {
     float top;
@@ -51,9 +51,9 @@ Cowomen::Cowomen(WindowRegistry& registry)
 
     // One character wide, so each heading reads downwards.
     const designkit::LabelRow headingRows[] = {
-        {"Label1", {240, 480, 255, 975}, "深层心理", HeadingText, White},
-        {"Label2", {240, 1800, 255, 855}, "心理效应", HeadingText, White},
-        {"Label3", {240, 3120, 255, 975}, "化装用法", HeadingText, White},
+        {"Label1", {240, 480, 255, 975}, "深层心理", HeadingText, colors::White},
+        {"Label2", {240, 1800, 255, 855}, "心理效应", HeadingText, colors::White},
+        {"Label3", {240, 3120, 255, 975}, "化装用法", HeadingText, colors::White},
     };
     for (std::size_t i = 0; i < headings.size(); ++i)
         headings[i] = designkit::label(groupBox, headingRows[i]);

@@ -185,8 +185,8 @@ void ROButton::AssignToolTip(QWidget* hTarget, const QString& sMessage)
     if (!tip_) {
         tip_ = new BalloonTip(hTarget);
         tip_->setMaxTipWidth(80);
-        tip_->setTipBkColor(0x00FFFF);
-        tip_->setTipTextColor(0x000000);
+        tip_->setTipBkColor(colors::Yellow);
+        tip_->setTipTextColor(colors::Black);
     }
     tip_->setTool(sMessage, hTarget->rect());
 }

@@ -8,6 +8,7 @@
 #include "controls/pictures.h"
 #include "controls/propertybag.h"
 #include "controls/skinpieces.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/pictureclip.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t kCaptionColour = 0x000000;
-constexpr std::uint32_t kDisabledCaptionColour = 0x92A1A1;
+constexpr std::uint32_t kCaptionColour = colors::Black;
 constexpr int kBorder = 3;
 
 } // namespace
@@ -52,7 +52,7 @@ void xpcmdbutton::setEnabled(bool enabled)
     Control::setEnabled(enabled);
     emit PropertyChanged(QStringLiteral("Enabled"));
     DrawIdle();
-    lbl->setForeColor(Enabled() ? kCaptionColour : kDisabledCaptionColour);
+    lbl->setForeColor(Enabled() ? kCaptionColour : colors::DisabledCaption);
 }
 
 void xpcmdbutton::setState(std::int32_t state)

@@ -17,8 +17,7 @@
 namespace {
 
 constexpr std::uint32_t kCaptionColour = 0xD54600;
-constexpr std::uint32_t kDisabledCaptionColour = 0x92A1A1;
-constexpr std::uint32_t kNewBackColour = 0x00FFFF;
+constexpr std::uint32_t kNewBackColour = colors::Yellow;
 constexpr int kCaptionLeft = 15;
 
 } // namespace
@@ -53,7 +52,7 @@ void xpgroupbox::setEnabled(bool enabled)
     Control::setEnabled(enabled);
     emit PropertyChanged(QStringLiteral("Enabled"));
     // Only the caption shows the state; the frame stays as it was drawn.
-    lbl->setForeColor(Enabled() ? kCaptionColour : kDisabledCaptionColour);
+    lbl->setForeColor(Enabled() ? kCaptionColour : colors::DisabledCaption);
 }
 
 void xpgroupbox::setFont(const QFont& font)

@@ -18,9 +18,8 @@
 
 namespace {
 
-constexpr std::uint32_t kDisabledCaptionColour = 0x92A1A1;
 constexpr std::uint32_t kNewBackColour = colors::ButtonFace;
-constexpr std::uint32_t kNewForeColour = 0x000000;
+constexpr std::uint32_t kNewForeColour = colors::Black;
 constexpr float kBulletBox = 240;
 constexpr float kCaptionLeft = 480;
 
@@ -75,7 +74,7 @@ void xpradiobutton::setEnabled(bool enabled)
         ShowIdle();
     else
         ShowDisabled();
-    lbl->setForeColor(Enabled() ? foreColor_ : kDisabledCaptionColour);
+    lbl->setForeColor(Enabled() ? foreColor_ : colors::DisabledCaption);
     emit PropertyChanged(QStringLiteral("Enabled"));
 }
 
@@ -117,7 +116,7 @@ void xpradiobutton::setForeColor(std::uint32_t colour)
 {
     foreColor_ = colour;
     emit PropertyChanged(QStringLiteral("ForeColor"));
-    lbl->setForeColor(Enabled() ? foreColor_ : kDisabledCaptionColour);
+    lbl->setForeColor(Enabled() ? foreColor_ : colors::DisabledCaption);
 }
 
 void xpradiobutton::InitProperties(const DesignHost& host)

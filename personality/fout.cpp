@@ -6,6 +6,7 @@
 #include "personality/fout_texts.h"
 #include "personality/foutscoring.h"
 #include "personality/questionnairesetups.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -15,10 +16,10 @@ namespace {
 const QuestionnaireWindow::Layout Placement{
     .ifl = {120, 360, 1320, 3945},
     .frame8 = {1200, 360, 5655, 2655},
-    .frame8Back = 0xFFFFFF,
+    .frame8Back = colors::White,
     .frame8Caption = QStringLiteral("|自我形象定位测试|共16题|"),
     .label3 = {1200, 3240, 5775, 735},
-    .label3Fore = 0x404040,
+    .label3Fore = colors::DarkGrey,
     .label3Caption = QStringLiteral("    将形象类型分为自然型、优雅型、高尚型、浪漫型、戏剧型五类，"
                                     "测测你可定位于哪一类，有什么特点，有什么需要注意的地方。"
                                     "本测试主要对女性(男性不妨测试一下您的欣赏取向)。\r\n"),

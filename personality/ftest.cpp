@@ -5,6 +5,7 @@
 #include "personality/ftest_texts.h"
 #include "personality/ftestscoring.h"
 #include "personality/questionnairesetups.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -14,10 +15,10 @@ namespace {
 const QuestionnaireWindow::Layout Placement{
     .ifl = {120, 240, 1320, 3945},
     .frame8 = {1800, 360, 5775, 735},
-    .frame8Back = 0x80000009,
+    .frame8Back = colors::ActiveTitleBarText,
     .frame8Caption = QStringLiteral("|荣格性格理论测试|共50题|测试您的性格属于外倾型还是内倾型|"),
     .label3 = {1560, 3000, 5655, 975},
-    .label3Fore = 0x8000000B,
+    .label3Fore = colors::InactiveBorder,
     .label3Caption =
         QStringLiteral("    要求：如果问题内容适合于你的情况，就记“是”；如果不适合记“否”，"
                        "如果介于合适与不合适之间的就记“不定”，应尽快回答，"

@@ -9,6 +9,7 @@
 #include "controls/propertybag.h"
 #include "controls/xpgroupbox.h"
 #include "controls/xpradiobutton.h"
+#include "platform/colors.h"
 #include "platform/frame.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
@@ -23,8 +24,6 @@ namespace {
 
 using questionnaires::PressedCaption;
 using questionnaires::ReleasedCaption;
-
-constexpr std::uint32_t White = 0xFFFFFF;
 
 Image* face(QWidget* parent, const QString& name, const designkit::Place& place,
             const QString& picture)
@@ -63,11 +62,11 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
     Imlast = face(groupBox, QStringLiteral("Imlast"), layout.faces[0], NormalFace);
     Imnext = face(groupBox, QStringLiteral("Imnext"), layout.faces[1], NormalFace);
     Image2 = face(groupBox, QStringLiteral("Image2"), layout.faces[2], NormalFace);
-    Llast = caption(groupBox, QStringLiteral("Llast"), QStringLiteral("上一题"), 0x000000,
+    Llast = caption(groupBox, QStringLiteral("Llast"), QStringLiteral("上一题"), colors::Black,
                     layout.faces[0]);
     Lnext = caption(groupBox, QStringLiteral("Lnext"), QStringLiteral("下一题"), ReleasedCaption,
                     layout.faces[1]);
-    Label1 = caption(groupBox, QStringLiteral("Label1"), QStringLiteral(" 完成"), 0x808080,
+    Label1 = caption(groupBox, QStringLiteral("Label1"), QStringLiteral(" 完成"), colors::Grey,
                      layout.faces[2]);
     label2 = caption(groupBox, QStringLiteral("label2"), QStringLiteral(" 完成"), PressedCaption,
                      layout.faces[2]);
@@ -114,14 +113,15 @@ Label* QuestionnaireWindow::questionLabel(QWidget* parent, const QString& name,
                                           const QFont& font)
 {
     return designkit::label(
-        parent, {.name = name, .place = place, .caption = caption, .back = White, .font = font});
+        parent,
+        {.name = name, .place = place, .caption = caption, .back = colors::White, .font = font});
 }
 
 xpradiobutton* QuestionnaireWindow::option(QWidget* parent, const QString& name,
                                            const QString& caption, const Place& place)
 {
-    return designkit::option(parent,
-                             {.name = name, .place = place, .caption = caption, .back = White});
+    return designkit::option(
+        parent, {.name = name, .place = place, .caption = caption, .back = colors::White});
 }
 
 void QuestionnaireWindow::attachQuestion(Label* number, std::vector<xpradiobutton*> options)

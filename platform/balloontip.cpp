@@ -24,10 +24,6 @@ constexpr qreal kRadius = 6;
 constexpr int kTailHeight = 12;
 constexpr int kTailWidth = 12;
 
-constexpr std::uint32_t kInfoBackground = 0x80000018;
-constexpr std::uint32_t kInfoText = 0x80000017;
-constexpr std::uint32_t kWindowFrame = 0x80000006;
-
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 
 } // namespace
@@ -35,7 +31,7 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 BalloonTip::BalloonTip(QWidget* target)
     : QWidget(target, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
-      target_(target), bkColor_(kInfoBackground), textColor_(kInfoText)
+      target_(target), bkColor_(colors::InfoBackground), textColor_(colors::InfoText)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(fonts::defaultFont());
@@ -173,7 +169,7 @@ void BalloonTip::popUp()
     face_ = QImage(balloon, QImage::Format_ARGB32_Premultiplied);
     face_.fill(Qt::transparent);
     QPainter painter(&face_);
-    painter.setPen(colors::toQColor(kWindowFrame));
+    painter.setPen(colors::toQColor(colors::WindowFrame));
     painter.setBrush(colors::toQColor(bkColor_));
     painter.drawPath(outline);
     painter.setPen(colors::toQColor(textColor_));

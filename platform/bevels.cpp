@@ -23,18 +23,19 @@ void drawPair(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
 void drawSunken(QPainter& painter, const QRect& outer)
 {
     painter.save();
-    drawPair(painter, outer, colors::toQColor(0x80000010), colors::toQColor(0x80000014));
-    drawPair(painter, outer.adjusted(1, 1, -1, -1), colors::toQColor(0x80000015),
-             colors::toQColor(0x80000016));
+    drawPair(painter, outer, colors::toQColor(colors::ButtonShadow),
+             colors::toQColor(colors::ButtonHighlight));
+    drawPair(painter, outer.adjusted(1, 1, -1, -1), colors::toQColor(colors::DarkShadow3D),
+             colors::toQColor(colors::Light3D));
     painter.restore();
 }
 
 void drawEtched(QPainter& painter, const QRect& outer)
 {
     painter.save();
-    painter.setPen(colors::toQColor(0x80000010));
+    painter.setPen(colors::toQColor(colors::ButtonShadow));
     painter.drawRect(outer.adjusted(0, 0, -2, -2));
-    painter.setPen(colors::toQColor(0x80000014));
+    painter.setPen(colors::toQColor(colors::ButtonHighlight));
     painter.drawRect(outer.adjusted(1, 1, -1, -1));
     painter.restore();
 }

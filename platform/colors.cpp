@@ -1,38 +1,53 @@
 #include "platform/colors.h"
 
-#include <array>
+#include <cstddef>
 
 namespace colors {
 namespace {
 
 // The classic desktop scheme the windows were drawn against, as 0xRRGGBB.
-constexpr std::array<QRgb, 25> SystemColours = {
-    0xD4D0C8, // 0 scroll bars
-    0x3A6EA5, // 1 desktop
-    0x0A246A, // 2 active title bar
-    0x808080, // 3 inactive title bar
-    0xD4D0C8, // 4 menu bar
-    0xFFFFFF, // 5 window background
-    0x000000, // 6 window frame
-    0x000000, // 7 menu text
-    0x000000, // 8 window text
-    0xFFFFFF, // 9 active title bar text
-    0xD4D0C8, // 10 active border
-    0xD4D0C8, // 11 inactive border
-    0x808080, // 12 application workspace
-    0x0A246A, // 13 highlight
-    0xFFFFFF, // 14 highlight text
-    0xD4D0C8, // 15 button face
-    0x808080, // 16 button shadow
-    0x808080, // 17 grey text
-    0x000000, // 18 button text
-    0xD4D0C8, // 19 inactive title bar text
-    0xFFFFFF, // 20 button highlight
-    0x404040, // 21 3D dark shadow
-    0xD4D0C8, // 22 3D light
-    0x000000, // 23 tooltip text
-    0xFFFFE1, // 24 tooltip background
+struct SystemColour {
+    std::uint32_t name;
+    QRgb rgb;
 };
+constexpr SystemColour SystemColours[] = {
+    {ScrollBars, 0xD4D0C8},
+    {Desktop, 0x3A6EA5},
+    {ActiveTitleBar, 0x0A246A},
+    {InactiveTitleBar, 0x808080},
+    {MenuBar, 0xD4D0C8},
+    {WindowBackground, 0xFFFFFF},
+    {WindowFrame, 0x000000},
+    {MenuText, 0x000000},
+    {WindowText, 0x000000},
+    {ActiveTitleBarText, 0xFFFFFF},
+    {ActiveBorder, 0xD4D0C8},
+    {InactiveBorder, 0xD4D0C8},
+    {ApplicationWorkspace, 0x808080},
+    {Highlight, 0x0A246A},
+    {HighlightText, 0xFFFFFF},
+    {ButtonFace, 0xD4D0C8},
+    {ButtonShadow, 0x808080},
+    {GrayText, 0x808080},
+    {ButtonText, 0x000000},
+    {InactiveTitleBarText, 0xD4D0C8},
+    {ButtonHighlight, 0xFFFFFF},
+    {DarkShadow3D, 0x404040},
+    {Light3D, 0xD4D0C8},
+    {InfoText, 0x000000},
+    {InfoBackground, 0xFFFFE1},
+};
+
+// A row's place is the index its name carries.
+constexpr bool rowsInIndexOrder()
+{
+    for (std::size_t i = 0; i < std::size(SystemColours); ++i) {
+        if (SystemColours[i].name != (0x80000000u | i))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInIndexOrder());
 
 } // namespace
 
@@ -40,8 +55,8 @@ QColor toQColor(std::uint32_t value)
 {
     if ((value & 0xFF000000u) == 0x80000000u) {
         const std::uint32_t index = value & 0x00FFFFFFu;
-        return index < SystemColours.size() ? QColor::fromRgb(SystemColours[index])
-                                            : QColor(Qt::black);
+        return index < std::size(SystemColours) ? QColor::fromRgb(SystemColours[index].rgb)
+                                                : QColor(Qt::black);
     }
     const int red = static_cast<int>(value & 0xFF);
     const int green = static_cast<int>((value >> 8) & 0xFF);

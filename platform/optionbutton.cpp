@@ -68,7 +68,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colors::toQColor(backColor_));
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF mark(0.5, (height() - MarkSize) / 2.0 + 0.5, MarkSize - 1, MarkSize - 1);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(colors::toQColor(colors::ButtonShadow));
     painter.setBrush(isEnabled() ? Qt::white : colors::toQColor(colors::ButtonFace));
     painter.drawEllipse(mark);
     if (value_) {

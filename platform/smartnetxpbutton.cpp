@@ -42,7 +42,7 @@ void SmartNetXpButton::paintEvent(QPaintEvent*)
     const QRect text = all.adjusted(look_.captionoffsetleft, look_.captionoffsettop,
                                     -look_.captionoffsetright, -look_.captionoffsetbottom);
     painter.setFont(font());
-    painter.setPen(itemEnabled_ ? QColor(Qt::black) : colors::toQColor(0x80000011));
+    painter.setPen(itemEnabled_ ? QColor(Qt::black) : colors::toQColor(colors::GrayText));
     const int shift = lit && pushed_ ? 1 : 0;
     painter.drawText(text.translated(shift, shift), Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/colors.h"
+
 class Image;
 class Label;
 class QObject;
@@ -9,8 +11,8 @@ class QObject;
 namespace questionnaires {
 
 // The press mark of the questionnaires' previous and next captions.
-constexpr std::uint32_t PressedCaption = 0xFFC0C0;
-constexpr std::uint32_t ReleasedCaption = 0x404040;
+constexpr std::uint32_t PressedCaption = colors::Lavender;
+constexpr std::uint32_t ReleasedCaption = colors::DarkGrey;
 
 // The questionnaires draw their buttons as a face picture with a caption label
 // over it. Pressing either part shows the pressed face, taken from a hidden

@@ -42,9 +42,6 @@ constexpr std::uint32_t TitleInk = 0xA9601F;
 constexpr float TitleLeft = 200;
 constexpr float TitleDrop = 10;
 
-// The window frame's line round the window with a thin border.
-constexpr std::uint32_t WindowFrame = 0x80000006;
-
 designkit::Place okPlace(const MessageWindow::Design& design)
 {
     return {design.okLeft, design.okTop, design.okWidth, design.okHeight};
@@ -186,7 +183,7 @@ void MessageWindow::paintEvent(QPaintEvent* event)
     Form::paintEvent(event);
     if (design_.thinBorder) {
         QPainter painter(this);
-        painter.setPen(colors::toQColor(WindowFrame));
+        painter.setPen(colors::toQColor(colors::WindowFrame));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

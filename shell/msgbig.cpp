@@ -1,5 +1,6 @@
 #include "shell/msgbig.h"
 
+#include "platform/colors.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
@@ -21,7 +22,7 @@ Msgbig::Msgbig(WindowRegistry& registry)
     pp2 = viewer.content;
     La2 = viewer.text;
     VScroll2 = viewer.bar;
-    pp2->setBackColor(0xC0E0FF);
+    pp2->setBackColor(colors::Peach);
     connect(VScroll2, &VScroll::ScrollChange, this, [this] { VScroll2_ScrollChange(); });
 }
 

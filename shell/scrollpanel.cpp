@@ -1,5 +1,6 @@
 #include "shell/scrollpanel.h"
 
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
 // The bar stands this far in from the viewport's right edge and ends this far
 // above its bottom.
 constexpr float BarRightMargin = 15;
@@ -56,21 +56,21 @@ ScrollPanel makeScrollPanel(QWidget* container, const designkit::Named& viewport
     ScrollPanel panel;
     panel.viewport = new PictureBox(container);
     panel.viewport->setBorder(false);
-    panel.viewport->setBackColor(White);
+    panel.viewport->setBackColor(colors::White);
     put(panel.viewport, viewport);
 
     // The panel takes no input, so the text in it can be neither focused,
     // selected nor edited: only the bar moves it.
     panel.content = new PictureBox(panel.viewport);
     panel.content->setBorder(false);
-    panel.content->setBackColor(White);
+    panel.content->setBackColor(colors::White);
     panel.content->setEnabled(false);
     put(panel.content, content);
 
     panel.text = new TextBox(panel.content);
     panel.text->setMultiLine(true);
     panel.text->setBorder(false);
-    panel.text->setBackColor(White);
+    panel.text->setBackColor(colors::White);
     panel.text->setDesignFont(fonts::designFont(fonts::Song, 9));
     panel.text->setFocusPolicy(Qt::NoFocus);
     put(panel.text, text);

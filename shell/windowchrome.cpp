@@ -76,7 +76,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
                            {QStringLiteral("Font"), song9},
                            {QStringLiteral("Enabled"), true}};
         if (k == 0 || k == 5)
-            stored.WriteProperty(QStringLiteral("ForeColor"), 0u, 0x80000012u);
+            stored.WriteProperty(QStringLiteral("ForeColor"), 0u, colors::ButtonText);
         button->ReadProperties(stored, DesignHost::of(*button));
         button->Move(240.0f + 720.0f * static_cast<float>(k), 120, 615, k == 0 ? 320 : 315);
         connect(button, &Control::Click, this, [this, k] { ShowDropPanel(k + 1); });
@@ -95,7 +95,7 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     for (int k = 0; k < 6; ++k) {
         const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
         auto* panel = new Frame(this, shape.frame);
-        panel->setBackColor(0x80000009);
+        panel->setBackColor(colors::ActiveTitleBarText);
         panel->Move(240.0f + 720.0f * static_cast<float>(k), PanelParkingTop, shape.width,
                     shape.height);
         panel->hide();

@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t Black = 0;
-constexpr std::uint32_t TopicDesignBack = 0xFFC0C0;
+constexpr std::uint32_t TopicDesignBack = colors::Lavender;
 // Where msgmid2's text stands for a profile, below its "字体缩小".
 constexpr float ProfileTextTop = 400;
 
@@ -87,7 +86,7 @@ Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
          .transparent = true});
     exp = designkit::label(groupBox, {.name = QStringLiteral("exp"),
                                       .place = {3000, 2520, 1935, 255},
-                                      .fore = Black,
+                                      .fore = colors::Black,
                                       .transparent = true,
                                       .visible = false});
     smp = designkit::image(
@@ -114,7 +113,7 @@ Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
         Label* label = designkit::label(groupBox, {.name = QStringLiteral("lnum"),
                                                    .place = {topicLeft(k), 240, 195, 735},
                                                    .caption = topicCaptions[k],
-                                                   .fore = Black,
+                                                   .fore = colors::Black,
                                                    .back = TopicDesignBack,
                                                    .visible = false});
         closeMenusOnHover(label);
@@ -182,7 +181,7 @@ void Stcha::setcolor()
 {
     for (Label* label : lnum) {
         label->setBackColor(Unread);
-        label->setForeColor(Black);
+        label->setForeColor(colors::Black);
     }
 }
 
@@ -238,7 +237,7 @@ void Stcha::showCell(int topic, const QString& sign)
     // The mark comes first and stays while the text is open.
     Label* label = lnum[static_cast<std::size_t>(topic)];
     label->setBackColor(colors::ButtonFace);
-    label->setForeColor(Black);
+    label->setForeColor(colors::Black);
 
     const QString text = starprofiles::profileText(topic, sign);
     switch (starprofiles::profileWindow(topic, sign)) {

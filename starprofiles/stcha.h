@@ -6,6 +6,7 @@
 #include <QLatin1StringView>
 #include <QStringView>
 
+#include "platform/colors.h"
 #include "shell/topicwindow.h"
 #include "starprofiles/profiletexts.h"
 
@@ -21,9 +22,9 @@ class Stcha : public TopicWindow {
     Q_OBJECT
 
 public:
-    static constexpr std::uint32_t ChosenSign = 0xFF8080;
-    static constexpr std::uint32_t OtherSign = 0x808080;
-    static constexpr std::uint32_t Unread = 0xE0E0E0;
+    static constexpr std::uint32_t ChosenSign = colors::Periwinkle;
+    static constexpr std::uint32_t OtherSign = colors::Grey;
+    static constexpr std::uint32_t Unread = colors::LightGrey;
     // msgbig's content height: every long text is laid out for it.
     static constexpr float LongTextHeight = 4500;
 

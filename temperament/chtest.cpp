@@ -26,7 +26,6 @@ namespace {
 
 using questionnaires::ReleasedCaption;
 
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t CounterGreen = 0x008000;
 
 // The five rows top to bottom: the mark, its caption label's name and text,
@@ -63,13 +62,13 @@ Chtest::Chtest(WindowRegistry& registry)
 
     pi = new PictureBox(box, QStringLiteral("pi"));
     pi->setBorder(false);
-    pi->setBackColor(White);
+    pi->setBackColor(colors::White);
     designkit::place(pi, {120, 240, 5560, 3900});
     La = designkit::label(pi, {.name = QStringLiteral("La"),
                                .place = {0, 0, 6840, 21780},
                                .caption = chtest_texts::statementList(),
                                .fore = colors::WindowText,
-                               .back = White,
+                               .back = colors::White,
                                .font = song9});
     VScroll1 = new VScroll(pi, QStringLiteral("VScroll1"));
     designkit::place(VScroll1, {5280, 0, 255, 3855});
@@ -95,7 +94,7 @@ Chtest::Chtest(WindowRegistry& registry)
     Llast = designkit::label(box, {.name = QStringLiteral("Llast"),
                                    .place = {6000, 3300, 600, 255},
                                    .caption = QStringLiteral("上一题"),
-                                   .fore = 0x000000,
+                                   .fore = colors::Black,
                                    .transparent = true,
                                    .font = song9});
     Imnext = designkit::image(box, {"Imnext", {6720, 3240, 735, 285}, pictures::QuestionnaireFace});

@@ -3,21 +3,16 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
-
-namespace {
-
-constexpr std::uint32_t ActiveBorder = 0x8000000A;
-
-} // namespace
 
 About::About(const AboutDesign& design)
     : Form(QStringLiteral("about"), 5310, 2835, BorderStyle::FixedToolWindow), lines_(design.lines)
 {
     setCaption(design.caption);
     setWindowIcon(QIcon(design.icon));
-    setBackColor(ActiveBorder);
+    setBackColor(colors::ActiveBorder);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // The icon lies under the text, which shows it through.

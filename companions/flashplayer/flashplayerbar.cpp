@@ -10,6 +10,7 @@
 #include "companions/bar/imagebutton.h"
 #include "companions/flashplayer/moviewindow.h"
 #include "companions/flashplayer/pictures.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString StartCaption =
     QStringLiteral("File Name:The Kerrowin Ver1.25 Flash Player (Kerrowin专用)");
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Purple = 0xC000C0;
 
 AboutDesign aboutDesign()
@@ -46,7 +46,7 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
     Llogo = new Label(this, QStringLiteral("Llogo"));
     Llogo->setDesignFont(fonts::designFont(fonts::ArialNarrow, 8.25, true));
     Llogo->setBackStyle(Label::BackStyle::Transparent);
-    Llogo->setForeColor(White);
+    Llogo->setForeColor(colors::White);
     Llogo->setCaption(QStringLiteral("QUINDLE FLASH"));
     Llogo->Move(360, 40, 1140, 225);
     AutoSize(*Llogo);
@@ -60,7 +60,7 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
     Lname = new Label(Pbox, QStringLiteral("Lname"));
     Lname->setDesignFont(fonts::designFont(fonts::ArialNarrow, 7.5));
     Lname->setBackStyle(Label::BackStyle::Transparent);
-    Lname->setForeColor(White);
+    Lname->setForeColor(colors::White);
     Lname->setCaption(StartCaption);
     Lname->Move(0, 0);
     AutoSize(*Lname);

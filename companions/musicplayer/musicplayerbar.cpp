@@ -10,13 +10,13 @@
 #include "companions/bar/screentip.h"
 #include "companions/musicplayer/pictures.h"
 #include "companions/musicplayer/timetext.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/topmost.h"
 
 namespace {
 
-constexpr std::uint32_t HighlightText = 0x8000000E;
 constexpr int StatusInterval = 1000;
 
 AboutDesign aboutDesign()
@@ -29,7 +29,7 @@ Label* addLabel(QWidget* bar, const QString& name, float left, float width, cons
 {
     auto* label = new Label(bar, name);
     label->setBackStyle(Label::BackStyle::Transparent);
-    label->setForeColor(HighlightText);
+    label->setForeColor(colors::HighlightText);
     label->setCaption(caption);
     label->Move(left, 75, width, 180);
     AutoSize(*label);

@@ -16,6 +16,7 @@
 
 #include "companions/bar/imagebutton.h"
 #include "companions/musicplayer/timetext.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "tests/companions/barfixture.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString SongA = QStringLiteral("/home/me/音乐/first song.mp3");
 const QString SongB = QStringLiteral("/home/me/音乐/second.wav");
-constexpr std::uint32_t HighlightText = 0x8000000E;
 
 TEST(TimeText, WritesMinutesAndSecondsAfterTheirSignPlaces)
 {
@@ -151,7 +151,7 @@ TEST_F(MusicBar, StartsAsDesignedWithNothingOpen)
         EXPECT_FLOAT_EQ(l.label->Width(), float(qstrlen(l.caption) * 6 * 15));
         EXPECT_FLOAT_EQ(l.label->Height(), 180);
         EXPECT_EQ(l.label->backStyle(), Label::BackStyle::Transparent);
-        EXPECT_EQ(l.label->ForeColor(), HighlightText);
+        EXPECT_EQ(l.label->ForeColor(), colors::HighlightText);
         EXPECT_TRUE(l.label->toolTip().isEmpty());
     }
 

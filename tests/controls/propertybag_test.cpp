@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/colors.h"
 #include "tests/support/printers.h"
 
 TEST(PropertyBag, KeysMatchWithoutRegardToCase)
@@ -13,7 +14,7 @@ TEST(PropertyBag, KeysMatchWithoutRegardToCase)
     EXPECT_EQ(bag.ReadProperty("Caption", QStringLiteral("0")).toString(), QStringLiteral("返回"));
     bag.WriteProperty("CAPTION", QStringLiteral("退出"), QStringLiteral("0"));
     EXPECT_EQ(bag.keys(), QStringList{"CAPTION"}); // replaced, not doubled
-    EXPECT_EQ(bag.ReadProperty("ForeColor", 0x80000012u).toUInt(), 0x80000012u);
+    EXPECT_EQ(bag.ReadProperty("ForeColor", colors::ButtonText).toUInt(), colors::ButtonText);
 }
 
 TEST(PropertyBag, AValueEqualToItsWriteDefaultIsNotStored)
@@ -33,8 +34,8 @@ TEST(PropertyBag, AValueEqualToItsWriteDefaultIsNotStored)
         {"True against the empty text", true, QString(), true},
         {"False against the empty text", false, QString(), true},
         {"True against True", true, true, false},
-        {"a colour against its default", 0x80000012u, 0x80000012u, false},
-        {"another colour", 0u, 0x80000012u, true},
+        {"a colour against its default", colors::ButtonText, colors::ButtonText, false},
+        {"another colour", 0u, colors::ButtonText, true},
         {"the same font", QFont("宋体", 9), QFont("宋体", 9), false},
         {"another font", QFont("宋体", 12), QFont("宋体", 9), true},
     };

@@ -19,6 +19,7 @@
 #include "controls/designhost.h"
 #include "controls/propertybag.h"
 #include "platform/balloontip.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/mousecapture.h"
@@ -233,7 +234,7 @@ TEST(ROButtonDesign, MissingKeysGiveADisabledButtonCaptioned0)
     EXPECT_EQ(button.Caption(), QStringLiteral("0"));
     EXPECT_EQ(button.Font(), ambient.ambientFont);
     EXPECT_TRUE(button.Picture().isNull());
-    EXPECT_EQ(button.ForeColor(), 0x80000012u);
+    EXPECT_EQ(button.ForeColor(), colors::ButtonText);
     EXPECT_EQ(button.MyToolTip(), QString());
     EXPECT_EQ(lookOf(button), 0);
 }

@@ -235,7 +235,8 @@ TEST(XpGroupBox, KeepsItsDesignValues)
     box.ReadProperties(cases[0].stored, host);
     box.WriteProperties(saved, host);
     EXPECT_EQ(saved.ReadProperty(QStringLiteral("Font")).value<QFont>(), kai);
-    EXPECT_EQ(saved.ReadProperty(QStringLiteral("BackColor")).toLongLong(), 0x80000005);
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("BackColor")).toLongLong(),
+              colors::WindowBackground);
 }
 
 } // namespace

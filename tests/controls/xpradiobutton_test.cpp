@@ -8,6 +8,7 @@
 #include "controls/designhost.h"
 #include "controls/propertybag.h"
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -314,7 +315,7 @@ TEST(XpRadioButton, KeepsItsDesignValues)
     EXPECT_EQ(marked.take(),
               (QStringList{"Caption", "Enabled", "Value", "Font", "BackColor", "ForeColor"}));
     EXPECT_EQ(option.Caption(), QStringLiteral("Option1"));
-    EXPECT_EQ(option.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(option.BackColor(), colors::ButtonFace);
     EXPECT_EQ(option.ForeColor(), 0u);
     EXPECT_TRUE(writtenKeys(option, host).isEmpty());
 
@@ -329,7 +330,7 @@ TEST(XpRadioButton, KeepsItsDesignValues)
         unsigned fore;
         QStringList saved;
     } cases[] = {
-        {"nothing stored", {}, "Option1", false, true, 0x8000000F, 0, {}},
+        {"nothing stored", {}, "Option1", false, true, colors::ButtonFace, 0, {}},
         {"questionnaire answer",
          {{"Caption", QStringLiteral("是")}, {"Font", kai}, {"BackColor", 0xFFFFFFu}},
          "是",

@@ -16,6 +16,7 @@
 #include "bloodtype/bla.h"
 #include "bloodtype/blmix.h"
 #include "controls/robutton.h"
+#include "platform/colors.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/optionbutton.h"
@@ -159,7 +160,7 @@ TEST_F(MessageWindows, EachIsMadeFromItsDesignWhenFirstTouched)
         EXPECT_EQ(text->backStyle(), Label::BackStyle::Transparent);
         EXPECT_EQ(text->font().pixelSize(), 12);
     }
-    EXPECT_EQ(msgmid2->msga->ForeColor(), 0x80000008u);
+    EXPECT_EQ(msgmid2->msga->ForeColor(), colors::WindowText);
     auto* msgbig = window<Msgbig>("msgbig");
     EXPECT_EQ(msgbig->Picture1->BackColor(), 0xFFFFFFu);
     EXPECT_EQ(msgbig->pp2->BackColor(), 0xC0E0FFu);
