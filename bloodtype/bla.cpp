@@ -1,6 +1,5 @@
 #include "bloodtype/bla.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include <QPixmap>
@@ -22,7 +21,7 @@
 #include "platform/vscroll.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -34,7 +33,6 @@ constexpr std::uint32_t Sky = 0xC0E0FF;
 constexpr std::uint32_t WindowText = 0x80000008;
 constexpr std::uint32_t HighlightText = 0x8000000E;
 
-const QString StoredType = QStringLiteral("/config/blopt.dat");
 const QString DataLost = QStringLiteral("部分数据丢失，未载入完整。");
 
 // The 23 options: name, container, caption, place, and whether moving over
@@ -90,16 +88,6 @@ const messages::MsgpicPlace PicturePlaces[] = {
 // Option2's placements of msgmid2 by stored type.
 const messages::Msgmid2Place TraitPlaces[] = {
     {700, 700, std::nullopt}, {300, 1600, std::nullopt}, {300, 1800, 2120}, {300, 1800, 2120}};
-
-// The stored type a number stands for, when it is one of the four.
-std::optional<int> typeOf(double stored)
-{
-    for (int type = 1; type <= 4; ++type) {
-        if (stored == type)
-            return type;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -297,27 +285,9 @@ void Bla::Form_Load()
     ApplySkin();
 }
 
-std::optional<double> Bla::storedType(const ProgramFolder& folder)
-{
-    const std::optional<QString> line = records::ReadFirstLine(folder.path(StoredType));
-    if (!line)
-        return std::nullopt;
-    bool number = false;
-    const double value = line->trimmed().toDouble(&number);
-    // A word that reads as a number ("nan", "inf") is no stored type.
-    if (!number || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> Bla::storedType() const
-{
-    return storedType(registry().folder());
-}
-
 void Bla::bloodoption()
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         // Lost or damaged: type A from now on, if the file can be written.
         // The notice is only made ready, never shown: this runs at every
@@ -328,28 +298,28 @@ void Bla::bloodoption()
         if (!shown || !shown->isVisible())
             messages::fillMsg(registry(), QStringLiteral("数据丢失，未载入完整。正在进行初始化……"),
                               {480, 360, std::nullopt});
-        records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+        statefiles::writeStoredType(registry().folder(), 1);
         return;
     }
-    const std::optional<int> type = typeOf(*stored);
-    if (!type) {
+    const int type = *stored;
+    if (type == statefiles::NoType) {
         Hide();
         if (Form* main = registry().window(QStringLiteral("main")))
             main->Show();
         return;
     }
-    const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(*type);
+    const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(type);
     frcha->setCaption(frames.character);
-    Textab1->setText(bloodprofiles_texts::characterText(*type));
+    Textab1->setText(bloodprofiles_texts::characterText(type));
     frlov->setCaption(frames.love);
     love.content->setHeight(float(frames.loveHeight));
     love.text->setHeight(float(frames.loveHeight));
-    love.text->setText(bloodprofiles_texts::loveText(*type));
-    Text1->setText(bloodprofiles_texts::emotionText(*type));
+    love.text->setText(bloodprofiles_texts::loveText(type));
+    Text1->setText(bloodprofiles_texts::emotionText(type));
     frliv->setCaption(frames.life);
     life.content->setHeight(float(frames.lifeHeight));
     life.text->setHeight(float(frames.lifeHeight));
-    life.text->setText(bloodprofiles_texts::lifeText(*type));
+    life.text->setText(bloodprofiles_texts::lifeText(type));
 }
 
 void Bla::reset()
@@ -398,7 +368,7 @@ void Bla::beforeOpenedFromMenu()
 
 void Bla::afterOpenedFromMenu()
 {
-    records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+    statefiles::writeStoredType(registry().folder(), 1);
 }
 
 void Bla::chooseType(int type)
@@ -413,7 +383,7 @@ void Bla::chooseType(int type)
     // A file that cannot be written leaves the stored type, and the tabs'
     // texts, as they were. Once stored, the tabs follow the new type at once,
     // so a tab chosen without crossing the tab bar shows the chosen type.
-    if (records::PrintLine(registry().folder().path(StoredType), static_cast<std::int16_t>(type)))
+    if (statefiles::writeStoredType(registry().folder(), type))
         bloodoption();
 }
 
@@ -433,14 +403,14 @@ void Bla::fitTab(ScrollPanel& panel, Frame* shown)
 
 void Bla::testTab()
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         messages::showInMsg(registry(), DataLost, {480, 1360, std::nullopt});
         reset();
         return;
     }
-    if (const std::optional<int> type = typeOf(*stored))
-        Labelab4->setCaption(bla_texts::testHeading(*type));
+    if (*stored != statefiles::NoType)
+        Labelab4->setCaption(bla_texts::testHeading(*stored));
     showContent(frtes);
 }
 
@@ -476,7 +446,7 @@ void Bla::option_Click(int index)
 
 void Bla::characterTopic(int topic)
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         // The panel is only reached through a type button, which writes the
         // file; one lost since is told as the women's test tells it.
@@ -484,16 +454,16 @@ void Bla::characterTopic(int topic)
                             {480, 1000, std::nullopt});
         return;
     }
-    const std::optional<int> type = typeOf(*stored);
-    if (!type) {
+    const int type = *stored;
+    if (type == statefiles::NoType) {
         closeForUnknownType();
         return;
     }
-    const QString text = bloodanswers_texts::characterTopic(topic, *type);
+    const QString text = bloodanswers_texts::characterTopic(topic, type);
     if (topic == 1)
         messages::showInMsgmid2(registry(), text);
     else if (topic == 2)
-        messages::showInMsgmid2(registry(), text, TraitPlaces[*type - 1]);
+        messages::showInMsgmid2(registry(), text, TraitPlaces[type - 1]);
     else
         messages::showInMsg(registry(), text, {480, std::nullopt, std::nullopt});
 }
@@ -517,13 +487,13 @@ void Bla::womensTestPicture(int his)
 
 void Bla::womensTestCouple(int his)
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
                             {480, 1000, std::nullopt});
         return;
     }
-    if (const std::optional<int> her = typeOf(*stored))
-        messages::showInMsgmid2(registry(), bloodanswers_texts::coupleText(*her, his),
+    if (const int her = *stored; her != statefiles::NoType)
+        messages::showInMsgmid2(registry(), bloodanswers_texts::coupleText(her, his),
                                 {600, 1000, std::nullopt});
 }

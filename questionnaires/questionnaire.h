@@ -25,7 +25,7 @@ struct Notice {
 
 // What tells one questionnaire from another.
 struct QuestionnaireSetup {
-    QString counterFile; // relative to the program folder, e.g. "/temp/out.tem"
+    QString counterFile; // one of the counters of shell/statefiles.h
     int questionCount;
     int optionCount;
     // The code that option (0 = the top or left one) stores for question n.
