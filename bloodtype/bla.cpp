@@ -304,8 +304,7 @@ void Bla::bloodoption()
     const int type = *stored;
     if (type == statefiles::NoType) {
         Hide();
-        if (Form* main = registry().window(QStringLiteral("main")))
-            main->Show();
+        showMainWindow();
         return;
     }
     const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(type);
@@ -341,8 +340,7 @@ void Bla::ResetStep()
 
 void Bla::xpcmdbutton1_Click()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     Hide();
     reset();
     backToChooser();
@@ -470,8 +468,7 @@ void Bla::characterTopic(int topic)
 
 void Bla::closeForUnknownType()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     // Gone for good: the next menu entry 7 builds the window from its design.
     registry().release(objectName());
     Hide();
