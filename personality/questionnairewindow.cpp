@@ -14,7 +14,6 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picturepaths.h"
-#include "questionnaires/notice.h"
 #include "shell/messagecalls.h"
 #include "shell/windowregistry.h"
 
@@ -176,7 +175,7 @@ bool QuestionnaireWindow::score()
     if (!answers) {
         // Answer files removed or damaged from outside: a result from what is
         // left would be made up, so the user is told and starts again.
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::DataLost);
+        messages::showNotice(registry(), questionnaires::Questionnaire::DataLost);
         startAgain();
         return false;
     }
@@ -198,7 +197,7 @@ void QuestionnaireWindow::option_Click(int option)
     QTimer::singleShot(0, this, [this] {
         for (xpradiobutton* each : options_)
             each->setValue(false);
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+        messages::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
     });
 }
 
@@ -225,7 +224,7 @@ void QuestionnaireWindow::go(const questionnaires::Questionnaire::Step& step)
     for (int i = 0; i < static_cast<int>(options_.size()); ++i)
         options_[static_cast<std::size_t>(i)]->setValue(step.chosen == i);
     if (step.notice)
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
 }
 
 void QuestionnaireWindow::showFinish(bool clickable)

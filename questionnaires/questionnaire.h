@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "shell/notice.h"
 #include "shell/programfolder.h"
 
 // The stepping of a one-question-at-a-time questionnaire, apart from its window.
@@ -16,12 +17,8 @@
 // the answer-file names, so one questionnaire's answers exist at a time.
 namespace questionnaires {
 
-// A notice the stepping asks the window to show in msg, with where its label goes.
-struct Notice {
-    QString text;
-    float left;
-    float top;
-};
+// A notice the stepping asks the window to show (messages::showNotice).
+using messages::Notice;
 
 // What tells one questionnaire from another.
 struct QuestionnaireSetup {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "shell/notice.h"
+
 class WindowRegistry;
 
 // How the windows fill and show a message window: the designed property
@@ -28,6 +30,8 @@ struct MsgPlace {
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place = {});
 // The places and the caption of showInMsg, without showing the window.
 void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+// A notice in msg, modal, its label where the notice says.
+void showNotice(WindowRegistry& registry, const Notice& notice);
 
 // msgmid: msga's Caption, without showing; the scorings fill it before they
 // tidy up, and the window shows it afterwards.

@@ -11,7 +11,6 @@
 #include "platform/picturebox.h"
 #include "platform/picturepaths.h"
 #include "platform/vscroll.h"
-#include "questionnaires/notice.h"
 #include "shell/answerfiles.h"
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
@@ -190,7 +189,7 @@ void Chtest::test()
     case questionnaires::Questionnaire::Answer::NotKept:
         // Unmarked, so next cannot pass the statement on a rating not stored.
         mark(std::nullopt);
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+        messages::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
         break;
     }
 }
@@ -201,7 +200,7 @@ void Chtest::test2()
     const questionnaires::Questionnaire::Step step =
         questionnaire_.next(row.has_value(), shownNumber());
     if (step.notice) {
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
         showNumber(step.question);
         return;
     }
@@ -215,7 +214,7 @@ void Chtest::test1()
     const questionnaires::Questionnaire::Step step = questionnaire_.previous(shownNumber());
     if (step.notice) {
         // The marks stay as they are.
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
     } else {
         mark(step.chosen);
     }
