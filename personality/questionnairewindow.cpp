@@ -153,7 +153,7 @@ void QuestionnaireWindow::startAgain()
 void QuestionnaireWindow::stepBack()
 {
     showFinish(false);
-    go(questionnaire_.previous(shownQuestion()));
+    go(questionnaire_.previous(question_));
 }
 
 void QuestionnaireWindow::stepOn()
@@ -161,7 +161,7 @@ void QuestionnaireWindow::stepOn()
     bool chosen = false;
     for (const xpradiobutton* option : options_)
         chosen = chosen || option->Value();
-    const questionnaires::Questionnaire::Step step = questionnaire_.next(chosen, shownQuestion());
+    const questionnaires::Questionnaire::Step step = questionnaire_.next(chosen, question_);
     // Moving on leaves the answer of the last question behind, so Finish waits
     // for it to be chosen again.
     if (chosen)
@@ -187,8 +187,7 @@ bool QuestionnaireWindow::score()
 void QuestionnaireWindow::option_Click(int option)
 {
     // Raised before the option marks itself, so only the file changes here.
-    const questionnaires::Questionnaire::Answer answer =
-        questionnaire_.answer(option, shownQuestion());
+    const questionnaires::Questionnaire::Answer answer = questionnaire_.answer(option, question_);
     showFinish(answer == questionnaires::Questionnaire::Answer::KeptLast);
     if (answer != questionnaires::Questionnaire::Answer::NotKept)
         return;
@@ -212,6 +211,7 @@ void QuestionnaireWindow::label2_Click()
 
 void QuestionnaireWindow::showQuestion(int question)
 {
+    question_ = question;
     number_->setCaption(QString::number(question));
     showTexts(question);
 }
@@ -231,9 +231,4 @@ void QuestionnaireWindow::showFinish(bool clickable)
 {
     Label1->setVisible(!clickable);
     label2->setVisible(clickable);
-}
-
-int QuestionnaireWindow::shownQuestion() const
-{
-    return number_->Caption().toInt();
 }

@@ -125,7 +125,7 @@ Chtest::Chtest(WindowRegistry& registry)
         connect(image, &Control::MouseDown, this,
                 [this, image](int, int, float, float) { image->setPicture(Imchecked->Picture()); });
         connect(image, &Control::MouseUp, this,
-                [this, image](int, int, float, float) { image->setPicture(Imcheck->Picture()); });
+                [this, row](int, int, float, float) { release(row); });
         connect(image, &Control::Click, this, [this, row] { row_Click(row); });
         connect(captions[i], &Control::Click, this, [this, row] { row_Click(row); });
     }
@@ -179,8 +179,7 @@ void Chtest::row_Click(int row)
 void Chtest::test()
 {
     // No mark rates 0, as the middle row does.
-    const int row = markedRow().value_or(2);
-    switch (questionnaire_.answer(row, shownNumber())) {
+    switch (questionnaire_.answer(marked_.value_or(2), statement_)) {
     case questionnaires::Questionnaire::Answer::Kept:
         break;
     case questionnaires::Questionnaire::Answer::KeptLast:
@@ -196,9 +195,8 @@ void Chtest::test()
 
 void Chtest::test2()
 {
-    const std::optional<int> row = markedRow();
     const questionnaires::Questionnaire::Step step =
-        questionnaire_.next(row.has_value(), shownNumber());
+        questionnaire_.next(marked_.has_value(), statement_);
     if (step.notice) {
         messages::showNotice(registry(), *step.notice);
         showNumber(step.question);
@@ -211,7 +209,7 @@ void Chtest::test2()
 
 void Chtest::test1()
 {
-    const questionnaires::Questionnaire::Step step = questionnaire_.previous(shownNumber());
+    const questionnaires::Questionnaire::Step step = questionnaire_.previous(statement_);
     if (step.notice) {
         // The marks stay as they are.
         messages::showNotice(registry(), *step.notice);
@@ -263,30 +261,22 @@ void Chtest::VScroll1_ScrollChange()
 
 void Chtest::mark(std::optional<int> row)
 {
+    marked_ = row;
     for (std::size_t i = 0; i < marks.size(); ++i)
         marks[i]->setPicture((row == static_cast<int>(i) ? Imchecked : Imcheck)->Picture());
 }
 
-std::optional<int> Chtest::markedRow() const
+void Chtest::release(int row)
 {
-    // A row is chosen when its mark shows the chosen picture.
-    const qint64 chosen = Imchecked->Picture().cacheKey();
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i]->Picture().cacheKey() == chosen)
-            return static_cast<int>(i);
-    }
-    return std::nullopt;
+    if (marked_ == row)
+        marked_.reset();
+    marks[static_cast<std::size_t>(row)]->setPicture(Imcheck->Picture());
 }
 
 void Chtest::showNumber(int statement)
 {
+    statement_ = statement;
     lnum->setCaption(numberCaption(statement));
-}
-
-int Chtest::shownNumber() const
-{
-    QString caption = lnum->Caption();
-    return caption.mid(1, caption.size() - 2).toInt();
 }
 
 void Chtest::showAnswering(bool answering)
