@@ -87,19 +87,9 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
                                          .fore = layout.label3Fore,
                                          .transparent = true});
 
-    // A face and its caption act as one button.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
-    const struct {
-        Image* face;
-        Label* caption;
-        void (QuestionnaireWindow::*step)();
-    } buttons[] = {{Imlast, Llast, &QuestionnaireWindow::stepBack},
-                   {Imnext, Lnext, &QuestionnaireWindow::stepOn}};
-    for (const auto& button : buttons) {
-        pressLook_.bind(this, button.face, button.caption, true);
-        connect(button.face, &Control::Click, this, button.step);
-        connect(button.caption, &Control::Click, this, button.step);
-    }
+    pressLook_.bindStep(this, Imlast, Llast, [this] { stepBack(); });
+    pressLook_.bindStep(this, Imnext, Lnext, [this] { stepOn(); });
     connect(label2, &Control::Click, this, &QuestionnaireWindow::label2_Click);
 
     for (Control* hover : {static_cast<Control*>(Frame8), static_cast<Control*>(ifl),

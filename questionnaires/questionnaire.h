@@ -12,7 +12,8 @@
 // The answers live in the answer files temp/<n>.tem, one per question, each
 // written the moment it is chosen; the current question lives only in the
 // questionnaire's counter file, read before every step and written after it.
-// The window shows what a step returns and keeps nothing of its own. Each
+// The window keeps only the question it shows, hands it to each step and
+// shows what the step returns. Each
 // questionnaire gives its setup in its own topic; all of them share temp/ and
 // the answer-file names, so one questionnaire's answers exist at a time.
 namespace questionnaires {

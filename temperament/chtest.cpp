@@ -130,16 +130,11 @@ Chtest::Chtest(WindowRegistry& registry)
         connect(captions[i], &Control::Click, this, [this, row] { row_Click(row); });
     }
 
-    // Imlast/Llast, Imnext/Lnext: press look, then test1 and test2; Imnum and
-    // lnum only press.
+    // Imlast/Llast, Imnext/Lnext: test1 and test2; Imnum and lnum only press.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
-    pressLook_.bind(this, Imlast, Llast, true);
-    pressLook_.bind(this, Imnext, Lnext, true);
+    pressLook_.bindStep(this, Imlast, Llast, [this] { test1(); });
+    pressLook_.bindStep(this, Imnext, Lnext, [this] { test2(); });
     pressLook_.bind(this, Imnum, lnum, false);
-    for (Control* part : {static_cast<Control*>(Imlast), static_cast<Control*>(Llast)})
-        connect(part, &Control::Click, this, &Chtest::test1);
-    for (Control* part : {static_cast<Control*>(Imnext), static_cast<Control*>(Lnext)})
-        connect(part, &Control::Click, this, &Chtest::test2);
 
     connect(cong, &Control::Click, this, &Chtest::cong_Click);
     connect(resta, &Control::Click, this, &Chtest::resta_Click);
