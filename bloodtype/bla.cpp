@@ -1,6 +1,5 @@
 #include "bloodtype/bla.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include <QPixmap>
@@ -24,58 +23,60 @@
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
 #include "shell/pictures.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
 
 using designkit::Place;
 
-const QString StoredType = QStringLiteral("/config/blopt.dat");
 const QString DataLost = QStringLiteral("部分数据丢失，未载入完整。");
 
-// The 23 options: name, container, caption, place, and whether moving over
-// it closes the panels.
-enum class Box { Quiz, Character, WomensTest };
+// What an option answers, and the box it sits in: the life quiz's three
+// questions, the character topics and the women's test's two questions.
+enum class Group { LifeView, MoneyView, Flaws, CharacterTopic, WomensTalk, WomensCouple };
+
+// The 23 options: name, group and its number in the group (a blood type, or
+// the character topic), caption, place, and whether moving over it closes the
+// panels.
 struct OptionRow {
     const char* name;
-    Box box;
+    Group group;
+    int number;
     const char* caption;
     Place place;
     bool closesPanels;
 };
 const OptionRow Options[] = {
-    {"oa", Box::Quiz, "A型血", {120, 600, 855, 255}, false},
-    {"ob", Box::Quiz, "B型血", {1200, 600, 855, 255}, true},
-    {"oab", Box::Quiz, "AB型血", {120, 840, 855, 255}, true},
-    {"oo", Box::Quiz, "O型血", {1200, 840, 855, 255}, true},
-    {"oaa", Box::Quiz, "A型血", {120, 1560, 855, 255}, true},
-    {"obb", Box::Quiz, "B型血", {1200, 1560, 855, 255}, true},
-    {"oaabb", Box::Quiz, "AB型血", {120, 1920, 855, 255}, false},
-    {"ooo", Box::Quiz, "O型血", {1200, 1920, 855, 255}, false},
-    {"oea", Box::Quiz, "A型血", {120, 2520, 855, 255}, false},
-    {"oeb", Box::Quiz, "B型血", {1200, 2520, 855, 255}, false},
-    {"oeab", Box::Quiz, "AB型血", {120, 2760, 855, 255}, false},
-    {"oeo", Box::Quiz, "O型血", {1200, 2760, 855, 255}, false},
-    {"Option1", Box::Character, "人格发展", {360, 360, 1095, 255}, false},
-    {"Option2", Box::Character, "性格特征", {360, 840, 1095, 180}, false},
-    {"Option3", Box::Character, "个性表现", {360, 1320, 1095, 180}, true},
-    {"Option9", Box::WomensTest, "A型血", {120, 960, 1000, 255}, true},
-    {"Option10", Box::WomensTest, "B型血", {1560, 960, 1000, 255}, true},
-    {"Option11", Box::WomensTest, "AB型血", {3000, 960, 1335, 255}, true},
-    {"Option12", Box::WomensTest, "O型血", {4560, 960, 975, 255}, false},
-    {"Option17", Box::WomensTest, "A型血", {120, 2280, 1000, 255}, true},
-    {"Option18", Box::WomensTest, "B型血", {1560, 2280, 1000, 255}, true},
-    {"Option19", Box::WomensTest, "AB型血", {3000, 2280, 1335, 255}, true},
-    {"Option20", Box::WomensTest, "O型血", {4560, 2280, 1000, 255}, true},
+    {"oa", Group::LifeView, 1, "A型血", {120, 600, 855, 255}, false},
+    {"ob", Group::LifeView, 2, "B型血", {1200, 600, 855, 255}, true},
+    {"oab", Group::LifeView, 3, "AB型血", {120, 840, 855, 255}, true},
+    {"oo", Group::LifeView, 4, "O型血", {1200, 840, 855, 255}, true},
+    {"oaa", Group::MoneyView, 1, "A型血", {120, 1560, 855, 255}, true},
+    {"obb", Group::MoneyView, 2, "B型血", {1200, 1560, 855, 255}, true},
+    {"oaabb", Group::MoneyView, 3, "AB型血", {120, 1920, 855, 255}, false},
+    {"ooo", Group::MoneyView, 4, "O型血", {1200, 1920, 855, 255}, false},
+    {"oea", Group::Flaws, 1, "A型血", {120, 2520, 855, 255}, false},
+    {"oeb", Group::Flaws, 2, "B型血", {1200, 2520, 855, 255}, false},
+    {"oeab", Group::Flaws, 3, "AB型血", {120, 2760, 855, 255}, false},
+    {"oeo", Group::Flaws, 4, "O型血", {1200, 2760, 855, 255}, false},
+    {"Option1", Group::CharacterTopic, 1, "人格发展", {360, 360, 1095, 255}, false},
+    {"Option2", Group::CharacterTopic, 2, "性格特征", {360, 840, 1095, 180}, false},
+    {"Option3", Group::CharacterTopic, 3, "个性表现", {360, 1320, 1095, 180}, true},
+    {"Option9", Group::WomensTalk, 1, "A型血", {120, 960, 1000, 255}, true},
+    {"Option10", Group::WomensTalk, 2, "B型血", {1560, 960, 1000, 255}, true},
+    {"Option11", Group::WomensTalk, 3, "AB型血", {3000, 960, 1335, 255}, true},
+    {"Option12", Group::WomensTalk, 4, "O型血", {4560, 960, 975, 255}, false},
+    {"Option17", Group::WomensCouple, 1, "A型血", {120, 2280, 1000, 255}, true},
+    {"Option18", Group::WomensCouple, 2, "B型血", {1560, 2280, 1000, 255}, true},
+    {"Option19", Group::WomensCouple, 3, "AB型血", {3000, 2280, 1335, 255}, true},
+    {"Option20", Group::WomensCouple, 4, "O型血", {4560, 2280, 1000, 255}, true},
 };
-// Where each group of the options after the first (the life quiz) starts in
-// the list above.
-constexpr int QuizMoney = 4;
-constexpr int QuizFlaws = 8;
-constexpr int CharacterTopics = 12;
-constexpr int WomensPictures = 15;
-constexpr int WomensCouples = 19;
+
+bool isWomensTest(Group group)
+{
+    return group == Group::WomensTalk || group == Group::WomensCouple;
+}
 
 // The weakness lists' heights, A, B, AB, O.
 constexpr float FlawHeights[] = {1400, 1700, 1400, 1400};
@@ -87,16 +88,6 @@ const messages::MsgpicPlace PicturePlaces[] = {
 // Option2's placements of msgmid2 by stored type.
 const messages::Msgmid2Place TraitPlaces[] = {
     {700, 700, std::nullopt}, {300, 1600, std::nullopt}, {300, 1800, 2120}, {300, 1800, 2120}};
-
-// The stored type a number stands for, when it is one of the four.
-std::optional<int> typeOf(double stored)
-{
-    for (int type = 1; type <= 4; ++type) {
-        if (stored == type)
-            return type;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -251,9 +242,9 @@ Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLite
     // ... Option12_Click, Option17_Click ... Option20_Click: one handler.
     for (std::size_t i = 0; i < options.size(); ++i) {
         const OptionRow& row = Options[i];
-        QWidget* box = row.box == Box::Quiz        ? static_cast<QWidget*>(Frame13)
-                       : row.box == Box::Character ? static_cast<QWidget*>(frcha)
-                                                   : static_cast<QWidget*>(frtes);
+        QWidget* box = row.group == Group::CharacterTopic ? static_cast<QWidget*>(frcha)
+                       : isWomensTest(row.group)          ? static_cast<QWidget*>(frtes)
+                                                          : static_cast<QWidget*>(Frame13);
         options[i] = designkit::optionButton(
             box, {row.name, row.place, row.caption, colors::WindowText, colors::LightGrey});
         connect(options[i], &Control::Click, this, [this, i] { option_Click(int(i)); });
@@ -312,27 +303,9 @@ void Bla::Form_Load()
     ApplySkin();
 }
 
-std::optional<double> Bla::storedType(const ProgramFolder& folder)
-{
-    const std::optional<QString> line = records::ReadFirstLine(folder.path(StoredType));
-    if (!line)
-        return std::nullopt;
-    bool number = false;
-    const double value = line->trimmed().toDouble(&number);
-    // A word that reads as a number ("nan", "inf") is no stored type.
-    if (!number || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> Bla::storedType() const
-{
-    return storedType(registry().folder());
-}
-
 void Bla::bloodoption()
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         // Lost or damaged: type A from now on, if the file can be written.
         // The notice is only made ready, never shown: this runs at every
@@ -341,28 +314,27 @@ void Bla::bloodoption()
         messages::fillMsgUnlessShown(registry(),
                                      QStringLiteral("数据丢失，未载入完整。正在进行初始化……"),
                                      {480, 360, std::nullopt});
-        records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+        statefiles::writeStoredType(registry().folder(), 1);
         return;
     }
-    const std::optional<int> type = typeOf(*stored);
-    if (!type) {
+    const int type = *stored;
+    if (type == statefiles::NoType) {
         Hide();
-        if (Form* main = registry().window(QStringLiteral("main")))
-            main->Show();
+        showMainWindow();
         return;
     }
-    const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(*type);
+    const bloodprofiles_texts::Frames& frames = bloodprofiles_texts::frames(type);
     frcha->setCaption(frames.character);
-    Textab1->setText(bloodprofiles_texts::characterText(*type));
+    Textab1->setText(bloodprofiles_texts::characterText(type));
     frlov->setCaption(frames.love);
     love.content->setHeight(float(frames.loveHeight));
     love.text->setHeight(float(frames.loveHeight));
-    love.text->setText(bloodprofiles_texts::loveText(*type));
-    Text1->setText(bloodprofiles_texts::emotionText(*type));
+    love.text->setText(bloodprofiles_texts::loveText(type));
+    Text1->setText(bloodprofiles_texts::emotionText(type));
     frliv->setCaption(frames.life);
     life.content->setHeight(float(frames.lifeHeight));
     life.text->setHeight(float(frames.lifeHeight));
-    life.text->setText(bloodprofiles_texts::lifeText(*type));
+    life.text->setText(bloodprofiles_texts::lifeText(type));
 }
 
 void Bla::reset()
@@ -384,8 +356,7 @@ void Bla::ResetStep()
 
 void Bla::xpcmdbutton1_Click()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     Hide();
     reset();
     backToChooser();
@@ -411,7 +382,7 @@ void Bla::beforeOpenedFromMenu()
 
 void Bla::afterOpenedFromMenu()
 {
-    records::PrintLine(registry().folder().path(StoredType), std::int16_t(1));
+    statefiles::writeStoredType(registry().folder(), 1);
 }
 
 void Bla::chooseType(int type)
@@ -426,7 +397,7 @@ void Bla::chooseType(int type)
     // A file that cannot be written leaves the stored type, and the tabs'
     // texts, as they were. Once stored, the tabs follow the new type at once,
     // so a tab chosen without crossing the tab bar shows the chosen type.
-    if (records::PrintLine(registry().folder().path(StoredType), static_cast<std::int16_t>(type)))
+    if (statefiles::writeStoredType(registry().folder(), type))
         bloodoption();
 }
 
@@ -446,14 +417,14 @@ void Bla::fitTab(ScrollPanel& panel, Frame* shown)
 
 void Bla::testTab()
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         messages::showInMsg(registry(), DataLost, {480, 1360, std::nullopt});
         reset();
         return;
     }
-    if (const std::optional<int> type = typeOf(*stored))
-        Labelab4->setCaption(bla_texts::testHeading(*type));
+    if (*stored != statefiles::NoType)
+        Labelab4->setCaption(bla_texts::testHeading(*stored));
     showContent(frtes);
 }
 
@@ -467,29 +438,37 @@ void Bla::resetTab()
 
 void Bla::option_Click(int index)
 {
-    const QString name = QString::fromLatin1(Options[index].name);
-    if (index < QuizMoney) {
+    const OptionRow& row = Options[index];
+    const QString name = QString::fromLatin1(row.name);
+    switch (row.group) {
+    case Group::LifeView:
         messages::showInMsgmid2(registry(), bloodanswers_texts::answer(name),
                                 {550, 1000, std::nullopt});
-    } else if (index < QuizFlaws) {
+        break;
+    case Group::MoneyView:
         messages::showInMsg(registry(), bloodanswers_texts::answer(name), {480, 330, 3500});
-    } else if (index < CharacterTopics) {
+        break;
+    case Group::Flaws:
         // The weakness lists stay open while the user reads on.
         messages::showInMsgmid2(registry(), bloodanswers_texts::answer(name),
-                                {std::nullopt, FlawHeights[index - QuizFlaws], std::nullopt},
+                                {std::nullopt, FlawHeights[row.number - 1], std::nullopt},
                                 messages::Showing::Modeless);
-    } else if (index < WomensPictures) {
-        characterTopic(index - CharacterTopics + 1);
-    } else if (index < WomensCouples) {
-        womensTestPicture(index - WomensPictures + 1);
-    } else {
-        womensTestCouple(index - WomensCouples + 1);
+        break;
+    case Group::CharacterTopic:
+        characterTopic(row.number);
+        break;
+    case Group::WomensTalk:
+        womensTestPicture(row.number);
+        break;
+    case Group::WomensCouple:
+        womensTestCouple(row.number);
+        break;
     }
 }
 
 void Bla::characterTopic(int topic)
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         // The panel is only reached through a type button, which writes the
         // file; one lost since is told as the women's test tells it.
@@ -497,24 +476,23 @@ void Bla::characterTopic(int topic)
                             {480, 1000, std::nullopt});
         return;
     }
-    const std::optional<int> type = typeOf(*stored);
-    if (!type) {
+    const int type = *stored;
+    if (type == statefiles::NoType) {
         closeForUnknownType();
         return;
     }
-    const QString text = bloodanswers_texts::characterTopic(topic, *type);
+    const QString text = bloodanswers_texts::characterTopic(topic, type);
     if (topic == 1)
         messages::showInMsgmid2(registry(), text);
     else if (topic == 2)
-        messages::showInMsgmid2(registry(), text, TraitPlaces[*type - 1]);
+        messages::showInMsgmid2(registry(), text, TraitPlaces[type - 1]);
     else
         messages::showInMsg(registry(), text, {480, std::nullopt, std::nullopt});
 }
 
 void Bla::closeForUnknownType()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     // Gone for good: the next menu entry 7 builds the window from its design.
     registry().release(objectName());
     Hide();
@@ -530,13 +508,13 @@ void Bla::womensTestPicture(int his)
 
 void Bla::womensTestCouple(int his)
 {
-    const std::optional<double> stored = storedType();
+    const std::optional<int> stored = statefiles::readStoredType(registry().folder());
     if (!stored) {
         messages::showInMsg(registry(), QStringLiteral("数据丢失，未载入完整。"),
                             {480, 1000, std::nullopt});
         return;
     }
-    if (const std::optional<int> her = typeOf(*stored))
-        messages::showInMsgmid2(registry(), bloodanswers_texts::coupleText(*her, his),
+    if (const int her = *stored; her != statefiles::NoType)
+        messages::showInMsgmid2(registry(), bloodanswers_texts::coupleText(her, his),
                                 {600, 1000, std::nullopt});
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
-#include "shell/programfolder.h"
 #include "shell/scrollpanel.h"
 #include "shell/topicwindow.h"
 
@@ -26,10 +24,6 @@ class Bla : public TopicWindow {
 
 public:
     explicit Bla(WindowRegistry& registry);
-
-    // The stored type of the folder as its readers read it: nothing when the
-    // file is missing, empty or holds no number; any other number as it stands.
-    static std::optional<double> storedType(const ProgramFolder& folder);
 
     // The chooser, in the group box xpgroupbox2.
     std::array<ROButton*, 4> typeButtons{}; // Ra, Rb, Rab, Ro
@@ -94,5 +88,4 @@ private:
     void womensTestPicture(int his);
     void womensTestCouple(int his);
     void closeForUnknownType();
-    std::optional<double> storedType() const;
 };

@@ -10,9 +10,7 @@ namespace blbase_texts {
 // the same for all of them, and the first one keeps its closing blank.
 QString article()
 {
-    static const QString text = TextFile(QStringLiteral(":/texts/bloodtype/blbase.txt"))
-                                    .paragraphs(QStringLiteral("article"))
-                                    .join(QStringLiteral("\r\n"));
+    static const QString text = TextFile::article(QStringLiteral(":/texts/bloodtype/blbase.txt"));
     return text;
 }
 

@@ -12,16 +12,10 @@
 #include "shell/designkit.h"
 #include "shell/messagecalls.h"
 #include "shell/pictures.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
-
-const QString OwnType = QStringLiteral("/config/selbl.dat");
-
-// The codes the file holds, by type A, B, AB, O; compared exactly.
-const QString Codes[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                         QStringLiteral("o")};
 
 constexpr std::uint32_t Plain = colors::Pink;
 constexpr std::uint32_t Chosen = colors::Lavender;
@@ -128,7 +122,7 @@ void Blliv::chooseType(int type)
     // Every topic reads the type back from the file, so a choice that could
     // not be stored must not open them: a file left from an earlier choice
     // would show another type's pictures.
-    if (!records::PrintLine(registry().folder().path(OwnType), Codes[type])) {
+    if (!statefiles::writeOwnType(registry().folder(), type + 1)) {
         messages::showInMsg(registry(), QStringLiteral("血型未能保存！"),
                             {480, 1360, std::nullopt});
         return;
@@ -154,16 +148,13 @@ void Blliv::topic_Click(int topic)
         LoadPictureFile(folder.path(row.pictures[0]), *im);
         return;
     }
-    const std::optional<QString> line = records::ReadFirstLine(folder.path(OwnType));
-    if (!line) {
+    const std::optional<int> type = statefiles::readOwnType(folder);
+    if (!type) {
         dataLost(registry());
         return;
     }
-    for (std::size_t type = 0; type < 4; ++type) {
-        if (*line == Codes[type]) {
-            if (!LoadPictureFile(folder.path(row.pictures[type]), *im))
-                dataLost(registry());
-            return;
-        }
+    if (*type != statefiles::NoType) {
+        if (!LoadPictureFile(folder.path(row.pictures[std::size_t(*type - 1)]), *im))
+            dataLost(registry());
     }
 }

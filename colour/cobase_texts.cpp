@@ -10,9 +10,7 @@ namespace cobase_texts {
 // symbol list's colours ten.
 QString article()
 {
-    static const QString text = TextFile(QStringLiteral(":/texts/colour/cobase.txt"))
-                                    .paragraphs(QStringLiteral("article"))
-                                    .join(QStringLiteral("\r\n"));
+    static const QString text = TextFile::article(QStringLiteral(":/texts/colour/cobase.txt"));
     return text;
 }
 

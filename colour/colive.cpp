@@ -60,8 +60,7 @@ void Colive::ResetStep()
 
 void Colive::xpcmdbutton1_Click()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     ResetStep();
     Hide();
 }

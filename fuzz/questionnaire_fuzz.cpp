@@ -11,7 +11,7 @@
 #include "fuzz/fuzzsupport.h"
 #include "personality/questionnairesetups.h"
 #include "questionnaires/questionnaire.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "temperament/questionnairesetup.h"
 
 namespace {
@@ -37,7 +37,7 @@ QStringList filesOutsideTemp(const ProgramFolder& folder)
     QStringList files;
     QDirIterator it(folder.text(), QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    const QString temp = folder.path(QStringLiteral("/temp/"));
+    const QString temp = folder.path(statefiles::TempFolder) + QLatin1Char('/');
     while (it.hasNext()) {
         const QString path = it.next();
         if (!path.startsWith(temp))
@@ -51,7 +51,7 @@ QStringList filesOutsideTemp(const ProgramFolder& folder)
 // that exist.
 bool isOwnFile(const QString& name, const QuestionnaireSetup& setup)
 {
-    if (QStringLiteral("/temp/") + name == setup.counterFile)
+    if (QString(statefiles::TempFolder) + QLatin1Char('/') + name == setup.counterFile)
         return true;
     if (!name.endsWith(QLatin1String(".tem")))
         return false;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                        &personality::foutQuestionnaire(),
                                                        &temperament::chtestQuestionnaire()};
     const ProgramFolder& folder = fuzz::scratchFolder();
-    QDir temp(folder.path(QStringLiteral("/temp")));
+    QDir temp(folder.path(statefiles::TempFolder));
     temp.removeRecursively();
     FuzzedDataProvider input(data, size);
     const QuestionnaireSetup& setup = *setups[input.ConsumeIntegralInRange(0, 2)];

@@ -10,6 +10,7 @@
 
 #include "fuzz/fuzzsupport.h"
 #include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ void checkNamesOnlyTemp(const std::optional<QString>& read)
     if (!read)
         return;
     const ProgramFolder& folder = fuzz::scratchFolder();
-    const std::optional<QString> file = folder.answerFile(*read);
+    const std::optional<QString> file = statefiles::answerFile(folder, *read);
     if (!file)
         return;
-    const QString temp = QDir::cleanPath(folder.path(QStringLiteral("/temp")));
+    const QString temp = QDir::cleanPath(folder.path(statefiles::TempFolder));
     const QString clean = QDir::cleanPath(*file);
     FUZZ_CHECK(clean == *file);
     FUZZ_CHECK(QFileInfo(clean).absolutePath() == temp);

@@ -8,16 +8,10 @@ namespace fbase_texts {
 // framed by rules of underscores, section headings 9 blanks in and the
 // contents' sub-entries 15, paragraphs opening with two ideographic spaces,
 // and Jung's table aligned with blanks, a Chinese character as wide as two.
-const QStringList& articleLines()
-{
-    static const QStringList lines = TextFile(QStringLiteral(":/texts/personality/fbase.txt"))
-                                         .paragraphs(QStringLiteral("article"));
-    return lines;
-}
-
 QString article()
 {
-    return articleLines().join(QStringLiteral("\r\n"));
+    static const QString text = TextFile::article(QStringLiteral(":/texts/personality/fbase.txt"));
+    return text;
 }
 
 } // namespace fbase_texts

@@ -1,5 +1,7 @@
 #include "personality/questionnairesetups.h"
 
+#include "shell/statefiles.h"
+
 namespace personality {
 
 namespace {
@@ -11,18 +13,14 @@ const questionnaires::Notice ChooseFirst{QStringLiteral("请做出选择！"), 6
 const questionnaires::QuestionnaireSetup& ftestQuestionnaire()
 {
     static const questionnaires::QuestionnaireSetup setup{
-        QStringLiteral("/temp/out.tem"),
-        50,
-        3,
-        [](int, int option) { return option + 1; },
-        ChooseFirst,
-        true};
+        QString(statefiles::IntroversionCounter),   50,          3,
+        [](int, int option) { return option + 1; }, ChooseFirst, true};
     return setup;
 }
 
 const questionnaires::QuestionnaireSetup& foutQuestionnaire()
 {
-    static const questionnaires::QuestionnaireSetup setup{QStringLiteral("/temp/selcha.tem"),
+    static const questionnaires::QuestionnaireSetup setup{QString(statefiles::SelfImageCounter),
                                                           16,
                                                           5,
                                                           [](int question, int option) {

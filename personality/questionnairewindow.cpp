@@ -16,7 +16,6 @@
 #include "platform/label.h"
 #include "personality/pictures.h"
 #include "questionnaires/pictures.h"
-#include "questionnaires/notice.h"
 #include "shell/messagecalls.h"
 #include "shell/windowregistry.h"
 
@@ -88,19 +87,9 @@ QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString
                                          .fore = layout.label3Fore,
                                          .transparent = true});
 
-    // A face and its caption act as one button.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
-    const struct {
-        Image* face;
-        Label* caption;
-        void (QuestionnaireWindow::*step)();
-    } buttons[] = {{Imlast, Llast, &QuestionnaireWindow::stepBack},
-                   {Imnext, Lnext, &QuestionnaireWindow::stepOn}};
-    for (const auto& button : buttons) {
-        pressLook_.bind(this, button.face, button.caption, true);
-        connect(button.face, &Control::Click, this, button.step);
-        connect(button.caption, &Control::Click, this, button.step);
-    }
+    pressLook_.bindStep(this, Imlast, Llast, [this] { stepBack(); });
+    pressLook_.bindStep(this, Imnext, Lnext, [this] { stepOn(); });
     connect(label2, &Control::Click, this, &QuestionnaireWindow::label2_Click);
 
     for (Control* hover : {static_cast<Control*>(Frame8), static_cast<Control*>(ifl),
@@ -155,7 +144,7 @@ void QuestionnaireWindow::startAgain()
 void QuestionnaireWindow::stepBack()
 {
     showFinish(false);
-    go(questionnaire_.previous(shownQuestion()));
+    go(questionnaire_.previous(question_));
 }
 
 void QuestionnaireWindow::stepOn()
@@ -163,7 +152,7 @@ void QuestionnaireWindow::stepOn()
     bool chosen = false;
     for (const xpradiobutton* option : options_)
         chosen = chosen || option->Value();
-    const questionnaires::Questionnaire::Step step = questionnaire_.next(chosen, shownQuestion());
+    const questionnaires::Questionnaire::Step step = questionnaire_.next(chosen, question_);
     // Moving on leaves the answer of the last question behind, so Finish waits
     // for it to be chosen again.
     if (chosen)
@@ -177,7 +166,7 @@ bool QuestionnaireWindow::score()
     if (!answers) {
         // Answer files removed or damaged from outside: a result from what is
         // left would be made up, so the user is told and starts again.
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::DataLost);
+        messages::showNotice(registry(), questionnaires::Questionnaire::DataLost);
         startAgain();
         return false;
     }
@@ -189,8 +178,7 @@ bool QuestionnaireWindow::score()
 void QuestionnaireWindow::option_Click(int option)
 {
     // Raised before the option marks itself, so only the file changes here.
-    const questionnaires::Questionnaire::Answer answer =
-        questionnaire_.answer(option, shownQuestion());
+    const questionnaires::Questionnaire::Answer answer = questionnaire_.answer(option, question_);
     showFinish(answer == questionnaires::Questionnaire::Answer::KeptLast);
     if (answer != questionnaires::Questionnaire::Answer::NotKept)
         return;
@@ -199,7 +187,7 @@ void QuestionnaireWindow::option_Click(int option)
     QTimer::singleShot(0, this, [this] {
         for (xpradiobutton* each : options_)
             each->setValue(false);
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+        messages::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
     });
 }
 
@@ -214,6 +202,7 @@ void QuestionnaireWindow::label2_Click()
 
 void QuestionnaireWindow::showQuestion(int question)
 {
+    question_ = question;
     number_->setCaption(QString::number(question));
     showTexts(question);
 }
@@ -226,16 +215,11 @@ void QuestionnaireWindow::go(const questionnaires::Questionnaire::Step& step)
     for (int i = 0; i < static_cast<int>(options_.size()); ++i)
         options_[static_cast<std::size_t>(i)]->setValue(step.chosen == i);
     if (step.notice)
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
 }
 
 void QuestionnaireWindow::showFinish(bool clickable)
 {
     Label1->setVisible(!clickable);
     label2->setVisible(clickable);
-}
-
-int QuestionnaireWindow::shownQuestion() const
-{
-    return number_->Caption().toInt();
 }

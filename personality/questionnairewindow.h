@@ -91,10 +91,11 @@ private:
     void showQuestion(int question);
     void go(const questionnaires::Questionnaire::Step& step);
     void showFinish(bool clickable);
-    int shownQuestion() const;
 
     questionnaires::Questionnaire questionnaire_;
     questionnaires::PressLook pressLook_;
+    // The question on screen, which the stepping goes on from.
+    int question_ = 1;
     Label* number_ = nullptr;
     std::vector<xpradiobutton*> options_;
 };

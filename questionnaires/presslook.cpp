@@ -24,6 +24,14 @@ void PressLook::bind(QObject* context, Image* face, Label* caption, bool markCap
     }
 }
 
+void PressLook::bindStep(QObject* context, Image* face, Label* caption,
+                         const std::function<void()>& step) const
+{
+    bind(context, face, caption, true);
+    QObject::connect(face, &Control::Click, context, step);
+    QObject::connect(caption, &Control::Click, context, step);
+}
+
 void PressLook::show(Image* face, Label* caption, bool markCaption, bool pressed) const
 {
     face->setPicture((pressed ? pressed_ : normal_)->Picture());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/colors.h"
 
@@ -24,6 +25,10 @@ public:
     PressLook(const Image* normalHolder, const Image* pressedHolder);
 
     void bind(QObject* context, Image* face, Label* caption, bool markCaption) const;
+    // Previous and next: the face and its marked caption act as one button,
+    // and a click on either takes the step.
+    void bindStep(QObject* context, Image* face, Label* caption,
+                  const std::function<void()>& step) const;
     void show(Image* face, Label* caption, bool markCaption, bool pressed) const;
 
 private:

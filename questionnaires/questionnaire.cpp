@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "shell/answerfiles.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 
 namespace questionnaires {
 
@@ -47,8 +47,8 @@ Questionnaire::Answer Questionnaire::answer(int option, int shown)
     const int question = current(shown);
     // temp/ may have gone since the load; it comes back once.
     const bool kept = answers::WithTempFolder(folder_, [&] {
-        return records::WriteRecord(folder_.answerFile(question),
-                                    static_cast<std::int16_t>(setup_.code(question, option)));
+        return statefiles::writeAnswer(folder_, question,
+                                       static_cast<std::int16_t>(setup_.code(question, option)));
     });
     if (!kept)
         return Answer::NotKept;
@@ -96,8 +96,7 @@ std::optional<std::vector<int>> Questionnaire::readAnswers() const
     std::vector<int> answers;
     answers.reserve(static_cast<std::size_t>(setup_.questionCount));
     for (int question = 1; question <= setup_.questionCount; ++question) {
-        const std::optional<std::int16_t> code =
-            records::ReadFirstFieldInt16(folder_.answerFile(question));
+        const std::optional<std::int16_t> code = statefiles::readAnswer(folder_, question);
         if (!code)
             return std::nullopt;
         answers.push_back(*code);
@@ -107,30 +106,21 @@ std::optional<std::vector<int>> Questionnaire::readAnswers() const
 
 std::optional<int> Questionnaire::counter() const
 {
-    // Both written forms, 7 and "7", read back as the text 7.
-    const std::optional<QString> text =
-        records::ReadFirstFieldText(folder_.path(setup_.counterFile));
-    if (!text || text->isEmpty() || text->size() > 5)
-        return std::nullopt;
-    if (!std::all_of(text->cbegin(), text->cend(),
-                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-        return std::nullopt;
-    const int question = text->toInt();
-    if (question < 1 || question > setup_.questionCount)
+    const std::optional<int> question =
+        statefiles::readQuestionCounter(folder_, setup_.counterFile);
+    if (!question || *question < 1 || *question > setup_.questionCount)
         return std::nullopt;
     return question;
 }
 
 bool Questionnaire::writeCounter(int question)
 {
-    return counterWritten(records::WriteRecord(folder_.path(setup_.counterFile),
-                                               static_cast<std::int16_t>(question)));
+    return counterWritten(statefiles::writeQuestionCounter(folder_, setup_.counterFile, question));
 }
 
 void Questionnaire::writeCounterQuoted(int question)
 {
-    counterWritten(
-        records::WriteRecord(folder_.path(setup_.counterFile), QString::number(question)));
+    counterWritten(statefiles::writeQuestionCounterQuoted(folder_, setup_.counterFile, question));
 }
 
 bool Questionnaire::counterWritten(bool written)
@@ -146,8 +136,7 @@ Questionnaire::Step Questionnaire::stay(int question, const Notice& notice) cons
 
 std::optional<int> Questionnaire::storedOption(int question) const
 {
-    const std::optional<std::int16_t> code =
-        records::ReadFirstFieldInt16(folder_.answerFile(question));
+    const std::optional<std::int16_t> code = statefiles::readAnswer(folder_, question);
     if (!code)
         return std::nullopt;
     for (int option = 0; option < setup_.optionCount; ++option) {

@@ -5,27 +5,25 @@
 
 #include <QString>
 
+#include "shell/notice.h"
 #include "shell/programfolder.h"
 
 // The stepping of a one-question-at-a-time questionnaire, apart from its window.
 // The answers live in the answer files temp/<n>.tem, one per question, each
 // written the moment it is chosen; the current question lives only in the
 // questionnaire's counter file, read before every step and written after it.
-// The window shows what a step returns and keeps nothing of its own. Each
+// The window keeps only the question it shows, hands it to each step and
+// shows what the step returns. Each
 // questionnaire gives its setup in its own topic; all of them share temp/ and
 // the answer-file names, so one questionnaire's answers exist at a time.
 namespace questionnaires {
 
-// A notice the stepping asks the window to show in msg, with where its label goes.
-struct Notice {
-    QString text;
-    float left;
-    float top;
-};
+// A notice the stepping asks the window to show (messages::showNotice).
+using messages::Notice;
 
 // What tells one questionnaire from another.
 struct QuestionnaireSetup {
-    QString counterFile; // relative to the program folder, e.g. "/temp/out.tem"
+    QString counterFile; // one of the counters of shell/statefiles.h
     int questionCount;
     int optionCount;
     // The code that option (0 = the top or left one) stores for question n.

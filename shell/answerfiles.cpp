@@ -6,12 +6,13 @@
 #include <QString>
 
 #include "shell/programfolder.h"
+#include "shell/statefiles.h"
 
 namespace answers {
 
 void DeleteAnswerFiles(const ProgramFolder& folder)
 {
-    const QDir temp(folder.path(QStringLiteral("/temp")));
+    const QDir temp(folder.path(statefiles::TempFolder));
     // One and two characters before ".tem" are the answer files 1 to 99; the
     // counter files (num.tem, out.tem, selcha.tem) have longer names and stay.
     // Whatever else holds an answer file's name (a pipe, a link, an empty
@@ -35,7 +36,7 @@ bool WithTempFolder(const ProgramFolder& folder, const std::function<bool()>& st
         return true;
     // temp/ is made on first need, not shipped. One folder only: a program
     // folder that is missing is not ours to create.
-    QDir().mkdir(folder.path(QStringLiteral("/temp")));
+    QDir().mkdir(folder.path(statefiles::TempFolder));
     return step();
 }
 

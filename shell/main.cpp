@@ -1,7 +1,5 @@
 #include "shell/main.h"
 
-#include <cmath>
-
 #include <QPixmap>
 
 #include "controls/xpcmdbutton.h"
@@ -12,7 +10,7 @@
 #include "platform/programstart.h"
 #include "platform/timer.h"
 #include "shell/pictures.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -74,20 +72,6 @@ const QList<Main::PreloadGroup>& Main::preloadGroups()
     return groups;
 }
 
-std::optional<double> Main::storedState(const ProgramFolder& folder)
-{
-    const std::optional<QString> field =
-        records::ReadFirstFieldText(folder.path(QStringLiteral("/config/sta.dat")));
-    if (!field)
-        return std::nullopt;
-    bool ok = false;
-    const double value = field->trimmed().toDouble(&ok);
-    // The conversion takes "nan" and "inf" for numbers; here they are words.
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return std::nearbyint(value);
-}
-
 void Main::Form_Load()
 {
     const ProgramFolder& folder = registry().folder();
@@ -95,10 +79,10 @@ void Main::Form_Load()
 
     // A state that cannot be read counts as the built-in picture; a number
     // other than 1 and 0 shows neither picture until the first toggle.
-    const std::optional<double> state = storedState(folder);
-    if (!state || *state == 1) {
+    const std::optional<statefiles::PictureState> state = statefiles::readPictureState(folder);
+    if (!state || *state == statefiles::PictureState::BuiltIn) {
         showPictureState(true);
-    } else if (*state == 0) {
+    } else if (*state == statefiles::PictureState::Alternative) {
         showPictureState(false);
     }
 
@@ -128,13 +112,12 @@ void Main::Ttry_Timer()
 void Main::xpcmdbutton1_Click()
 {
     const QString caption = xpcmdbutton1->Caption();
-    const QString stateFile = registry().folder().path(QStringLiteral("/config/sta.dat"));
     if (caption == ToAlternative) {
         showPictureState(true);
-        records::WriteRecord(stateFile, std::int16_t(1));
+        statefiles::writePictureState(registry().folder(), true);
     } else if (caption == ToBuiltIn) {
         showPictureState(false);
-        records::WriteRecord(stateFile, std::int16_t(0));
+        statefiles::writePictureState(registry().folder(), false);
     }
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "shell/programfolder.h"
 #include "shell/windowchrome.h"
 
 class Image;
@@ -27,11 +24,6 @@ public:
         int percent;
     };
     static const QList<PreloadGroup>& preloadGroups();
-
-    // The stored picture state config/sta.dat as the start reads it: what a
-    // whole-number conversion of the first field gives, or nothing when it
-    // does not convert.
-    static std::optional<double> storedState(const ProgramFolder& folder);
 
     xpgroupbox* xpgroupbox1;
     Image* Idef;

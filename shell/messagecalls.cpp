@@ -56,6 +56,11 @@ void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& pl
         msg->showModal();
 }
 
+void showNotice(WindowRegistry& registry, const Notice& notice)
+{
+    showInMsg(registry, notice.text, {notice.top, notice.left, std::nullopt});
+}
+
 void fillMsgmid(WindowRegistry& registry, const QString& text)
 {
     if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid"))) {

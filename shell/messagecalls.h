@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "shell/notice.h"
+
 class WindowRegistry;
 
 // How the windows fill and show a message window: the designed property
@@ -31,6 +33,8 @@ void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& plac
 // fillMsg for a notice made ready before anything shows it: a msg on screen
 // keeps the words another window is showing in it.
 void fillMsgUnlessShown(WindowRegistry& registry, const QString& text, const MsgPlace& place);
+// A notice in msg, modal, its label where the notice says.
+void showNotice(WindowRegistry& registry, const Notice& notice);
 
 // msgmid: msga's Caption, without showing; the scorings fill it before they
 // tidy up, and the window shows it afterwards.

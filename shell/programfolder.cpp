@@ -27,22 +27,3 @@ QString ProgramFolder::registrationTarget() const
     return folder_ + (isRoot() ? QStringLiteral("source/XPVScroll.ocx")
                                : QStringLiteral("/source/XPVScroll.ocx"));
 }
-
-QString ProgramFolder::answerFile(int question) const
-{
-    return path(QStringLiteral("/temp/") + QString::number(question) + QStringLiteral(".tem"));
-}
-
-std::optional<QString> ProgramFolder::answerFile(const QString& counterText) const
-{
-    // The counter is a question number of at most a few digits; a counter file
-    // somebody edited may hold "..", separators or blanks, and none of that may
-    // reach a file name.
-    if (counterText.isEmpty() || counterText.size() > 5)
-        return std::nullopt;
-    for (const QChar c : counterText) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    return path(QStringLiteral("/temp/") + counterText + QStringLiteral(".tem"));
-}

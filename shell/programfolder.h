@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
 
 // The folder every data file of the main program lives under. Paths are formed
@@ -22,13 +20,6 @@ public:
     // The scroll-bar component handed to the registration tool at every start. At
     // a root the folder already ends in its separator, so none is added.
     QString registrationTarget() const;
-
-    // temp/<n>.tem, n in decimal without leading zeros.
-    QString answerFile(int question) const;
-    // The answer file named by a question counter's text, appended unchanged.
-    // Only plain decimal digits name a file: anything else read from a damaged
-    // counter must not steer a write outside temp/.
-    std::optional<QString> answerFile(const QString& counterText) const;
 
 private:
     QString folder_;

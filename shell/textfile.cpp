@@ -87,6 +87,11 @@ QString TextFile::paragraph(const QString& key) const
     return paragraphs(key, 1).constFirst();
 }
 
+QString TextFile::article(const QString& path)
+{
+    return TextFile(path).paragraphs(QStringLiteral("article")).join(QStringLiteral("\r\n"));
+}
+
 void TextFile::complain(const QString& problem) const
 {
     qCCritical(textFileProblems).noquote() << "The text file" << path_ << problem;

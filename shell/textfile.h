@@ -36,6 +36,10 @@ public:
     // The one paragraph of a section that must hold one.
     QString paragraph(const QString& key) const;
 
+    // A theory page's article: the section "article" of the file, written
+    // line for line as the page shows it, its lines joined with CR LF.
+    static QString article(const QString& path);
+
 private:
     void complain(const QString& problem) const;
 

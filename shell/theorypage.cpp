@@ -37,8 +37,7 @@ void TheoryPage::ResetStep()
 
 void TheoryPage::xpcmdbutton1_Click()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     if (design_.back == BackOrder::ResetBeforeHide)
         ResetStep();
     Hide();

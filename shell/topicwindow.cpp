@@ -54,8 +54,7 @@ void TopicWindow::Form_Load()
 
 void TopicWindow::xpcmdbutton1_Click()
 {
-    if (Form* main = registry().window(QStringLiteral("main")))
-        main->Show();
+    showMainWindow();
     Hide();
     ResetStep();
 }

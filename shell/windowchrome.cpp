@@ -148,6 +148,12 @@ void WindowChrome::ApplySkin()
         setPicture(main->Picture());
 }
 
+void WindowChrome::showMainWindow()
+{
+    if (Form* main = registry_.window(QStringLiteral("main")))
+        main->Show();
+}
+
 void WindowChrome::DragWindow(int button)
 {
     if (button == 1)

@@ -70,6 +70,9 @@ protected:
     // What a window does on its way out of the program, once it is hidden.
     virtual void exitStep() {}
 
+    // The main window, made first when it is not there yet, shown modeless:
+    // where every way back from a window leads.
+    void showMainWindow();
     // The content group box every window has at 120, 480, 7695 x 4335, with
     // its stored caption; in most windows moving over it closes the panels.
     xpgroupbox* contentBox(const QString& name, const QString& caption, bool closesPanels = true);

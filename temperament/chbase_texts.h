@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The temperament theory page's article.
 namespace chbase_texts {
 
-// Its lines as the page shows them: the contents, the eight sections and the
-// closing words.
-const QStringList& articleLines();
-
-// The lines joined with CR LF, with no break after the last.
+// Its lines as the page shows them, joined with CR LF, with no break after
+// the last: the contents, the eight sections and the closing words.
 QString article();
 
 } // namespace chbase_texts

@@ -10,7 +10,6 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/vscroll.h"
-#include "questionnaires/notice.h"
 #include "questionnaires/pictures.h"
 #include "shell/answerfiles.h"
 #include "shell/designkit.h"
@@ -126,21 +125,16 @@ Chtest::Chtest(WindowRegistry& registry)
         connect(image, &Control::MouseDown, this,
                 [this, image](int, int, float, float) { image->setPicture(Imchecked->Picture()); });
         connect(image, &Control::MouseUp, this,
-                [this, image](int, int, float, float) { image->setPicture(Imcheck->Picture()); });
+                [this, row](int, int, float, float) { release(row); });
         connect(image, &Control::Click, this, [this, row] { row_Click(row); });
         connect(captions[i], &Control::Click, this, [this, row] { row_Click(row); });
     }
 
-    // Imlast/Llast, Imnext/Lnext: press look, then test1 and test2; Imnum and
-    // lnum only press.
+    // Imlast/Llast, Imnext/Lnext: test1 and test2; Imnum and lnum only press.
     pressLook_ = questionnaires::PressLook(Imnum1, Imnumdown);
-    pressLook_.bind(this, Imlast, Llast, true);
-    pressLook_.bind(this, Imnext, Lnext, true);
+    pressLook_.bindStep(this, Imlast, Llast, [this] { test1(); });
+    pressLook_.bindStep(this, Imnext, Lnext, [this] { test2(); });
     pressLook_.bind(this, Imnum, lnum, false);
-    for (Control* part : {static_cast<Control*>(Imlast), static_cast<Control*>(Llast)})
-        connect(part, &Control::Click, this, &Chtest::test1);
-    for (Control* part : {static_cast<Control*>(Imnext), static_cast<Control*>(Lnext)})
-        connect(part, &Control::Click, this, &Chtest::test2);
 
     connect(cong, &Control::Click, this, &Chtest::cong_Click);
     connect(resta, &Control::Click, this, &Chtest::resta_Click);
@@ -180,8 +174,7 @@ void Chtest::row_Click(int row)
 void Chtest::test()
 {
     // No mark rates 0, as the middle row does.
-    const int row = markedRow().value_or(2);
-    switch (questionnaire_.answer(row, shownNumber())) {
+    switch (questionnaire_.answer(marked_.value_or(2), statement_)) {
     case questionnaires::Questionnaire::Answer::Kept:
         break;
     case questionnaires::Questionnaire::Answer::KeptLast:
@@ -190,18 +183,17 @@ void Chtest::test()
     case questionnaires::Questionnaire::Answer::NotKept:
         // Unmarked, so next cannot pass the statement on a rating not stored.
         mark(std::nullopt);
-        questionnaires::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
+        messages::showNotice(registry(), questionnaires::Questionnaire::AnswerNotKept);
         break;
     }
 }
 
 void Chtest::test2()
 {
-    const std::optional<int> row = markedRow();
     const questionnaires::Questionnaire::Step step =
-        questionnaire_.next(row.has_value(), shownNumber());
+        questionnaire_.next(marked_.has_value(), statement_);
     if (step.notice) {
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
         showNumber(step.question);
         return;
     }
@@ -212,10 +204,10 @@ void Chtest::test2()
 
 void Chtest::test1()
 {
-    const questionnaires::Questionnaire::Step step = questionnaire_.previous(shownNumber());
+    const questionnaires::Questionnaire::Step step = questionnaire_.previous(statement_);
     if (step.notice) {
         // The marks stay as they are.
-        questionnaires::showNotice(registry(), *step.notice);
+        messages::showNotice(registry(), *step.notice);
     } else {
         mark(step.chosen);
     }
@@ -264,30 +256,22 @@ void Chtest::VScroll1_ScrollChange()
 
 void Chtest::mark(std::optional<int> row)
 {
+    marked_ = row;
     for (std::size_t i = 0; i < marks.size(); ++i)
         marks[i]->setPicture((row == static_cast<int>(i) ? Imchecked : Imcheck)->Picture());
 }
 
-std::optional<int> Chtest::markedRow() const
+void Chtest::release(int row)
 {
-    // A row is chosen when its mark shows the chosen picture.
-    const qint64 chosen = Imchecked->Picture().cacheKey();
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i]->Picture().cacheKey() == chosen)
-            return static_cast<int>(i);
-    }
-    return std::nullopt;
+    if (marked_ == row)
+        marked_.reset();
+    marks[static_cast<std::size_t>(row)]->setPicture(Imcheck->Picture());
 }
 
 void Chtest::showNumber(int statement)
 {
+    statement_ = statement;
     lnum->setCaption(numberCaption(statement));
-}
-
-int Chtest::shownNumber() const
-{
-    QString caption = lnum->Caption();
-    return caption.mid(1, caption.size() - 2).toInt();
 }
 
 void Chtest::showAnswering(bool answering)

@@ -14,8 +14,9 @@ class VScroll;
 
 // The temperament questionnaire: 60 statements in a list that scrolls with
 // the questions, each rated on five rows from 很符合 to 完全不符合. A rating
-// is stored the moment it is given; the statement number lives only in the
-// counter file, and the chosen row only in the look of its mark.
+// is stored the moment it is given, and the counter file names the statement
+// to go on from; the window keeps the statement it shows and the row marked
+// there, and shows them.
 class Chtest : public TopicWindow {
     Q_OBJECT
 
@@ -59,11 +60,14 @@ private:
     void VScroll1_ScrollChange();
 
     void mark(std::optional<int> row);
-    std::optional<int> markedRow() const;
     void showNumber(int statement);
-    int shownNumber() const;
     void showAnswering(bool answering);
+
+    // A release takes its row's mark away again, the marked row's too.
+    void release(int row);
 
     questionnaires::Questionnaire questionnaire_;
     questionnaires::PressLook pressLook_;
+    int statement_ = 1;
+    std::optional<int> marked_;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "shell/statefiles.h"
+
 namespace temperament {
 
 const questionnaires::QuestionnaireSetup& chtestQuestionnaire()
 {
     static const questionnaires::QuestionnaireSetup setup{
-        QStringLiteral("/temp/num.tem"),
+        QString(statefiles::TemperamentCounter),
         60,
         5,
         [](int, int option) { return 2 - option; },

@@ -50,22 +50,6 @@ QImage paintBloodDrop()
 // in its top right corner, a title, for the two indexes a row of five stars,
 // and a few short lines.
 
-QPainterPath starPath(QPointF centre, double outer, double inner, int points)
-{
-    QPainterPath star;
-    for (int i = 0; i < 2 * points; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / points;
-        const double radius = i % 2 == 0 ? outer : inner;
-        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
-        if (i == 0)
-            star.moveTo(at);
-        else
-            star.lineTo(at);
-    }
-    star.closeSubpath();
-    return star;
-}
-
 void decorateBlossoms(QPainter& painter, QSize size)
 {
     const double w = size.width();

@@ -82,3 +82,19 @@ QImage paintQuestionnaireStrip(QColor top, QColor bottom,
     painter.drawRect(0, 0, width - 1, height - 1);
     return image;
 }
+
+QPainterPath starPath(QPointF centre, double outer, double inner, int points)
+{
+    QPainterPath star;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / points;
+        const double radius = i % 2 == 0 ? outer : inner;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+        if (i == 0)
+            star.moveTo(at);
+        else
+            star.lineTo(at);
+    }
+    star.closeSubpath();
+    return star;
+}

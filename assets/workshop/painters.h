@@ -39,3 +39,7 @@ void paintBlossom(QPainter& painter, QPointF centre, double radius, QColor petal
 
 // A heart filling the box, its point at the bottom.
 QPainterPath heartPath(QRectF box);
+
+// A star of `points` tips around the centre, the first straight up: its tips
+// at the outer radius and the notches between them at the inner one.
+QPainterPath starPath(QPointF centre, double outer, double inner, int points);

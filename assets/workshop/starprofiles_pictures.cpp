@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include "assets/workshop/painters.h"
 #include "assets/workshop/picturetable.h"
 
 namespace {
@@ -120,15 +121,9 @@ QImage paintSymbolPlaceholder()
     QImage image = symbolTile();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 10.0 : 4.2;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        star << QPointF(15 + radius * std::cos(angle), 15.5 + radius * std::sin(angle));
-    }
     painter.setPen(QPen(QColor(0xC8, 0xC0, 0xD8), 1.2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(star);
+    painter.drawPath(starPath(QPointF(15, 15.5), 10.0, 4.2, 5));
     return image;
 }
 

@@ -10,21 +10,10 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include "assets/workshop/painters.h"
 #include "assets/workshop/picturetable.h"
 
 namespace {
-
-// A five-pointed star of outer radius r around c.
-QPolygonF star(QPointF c, double r)
-{
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 ? r * 0.42 : r;
-        points << c + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    return points;
-}
 
 // The door to the advanced analysis: a star wheel of twelve houses under a
 // night sky, a crescent and a few stars, on a transparent ground. Few flat
@@ -81,7 +70,7 @@ QImage paintAdvancedAnalysis()
     for (const auto& [x, y, r] :
          {std::tuple{36.0, 36.0, 6.0}, std::tuple{58.0, 22.0, 4.0}, std::tuple{28.0, 186.0, 5.0},
           std::tuple{136.0, 186.0, 6.0}, std::tuple{98.0, 26.0, 3.5}})
-        painter.drawPolygon(star(QPointF(x, y), r));
+        painter.drawPath(starPath(QPointF(x, y), r, r * 0.42, 5));
     return image;
 }
 

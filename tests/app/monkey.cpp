@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -34,7 +35,7 @@
 #include "platform/vscroll.h"
 #include "shell/main.h"
 #include "shell/messagewindow.h"
-#include "shell/recordfiles.h"
+#include "shell/statefiles.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -50,8 +51,8 @@ constexpr int Answering = 90;
 // What the monkey answers in each questionnaire, and what shows its progress.
 struct QuestionnaireControls {
     const char* window;
-    const char* number;  // the label of the question number
-    const char* counter; // its counter file
+    const char* number;        // the label of the question number
+    QLatin1StringView counter; // its counter file
     std::vector<const char*> answers;
     struct Step {
         const char* name;
@@ -64,29 +65,20 @@ struct QuestionnaireControls {
 const QuestionnaireControls Questionnaires[] = {
     {"chtest",
      "lnum",
-     "/temp/num.tem",
+     statefiles::TemperamentCounter,
      {"Im1", "Im2", "Im3", "Im4", "Im5", "L2", "L1", "L0", "L1de", "label2"},
      {{"Lnext", 8}, {"Llast", 0.5}, {"resta", 8, true}, {"cong", 1}}},
     {"ftest",
      "lnum",
-     "/temp/out.tem",
+     statefiles::IntroversionCounter,
      {"xpradiobutton1", "xpradiobutton2", "xpradiobutton3"},
      {{"Lnext", 3}, {"Llast", 0.2}, {"label2", 3, true}}},
     {"fout",
      "lnumn",
-     "/temp/selcha.tem",
+     statefiles::SelfImageCounter,
      {"x1", "x2", "x3", "x4", "x5"},
      {{"Lnext", 5}, {"Llast", 0.3}, {"label2", 5, true}}},
 };
-
-// The question a counter file names, in either of its written forms.
-std::optional<int> counterValue(const QString& path)
-{
-    const std::optional<QString> text = records::ReadFirstFieldText(path);
-    bool ok = false;
-    const int value = text ? text->toInt(&ok) : 0;
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 // How much more often a control is picked than a plain widget: the menu
 // entries most, then what a user clicks in a window's content. The ways out
@@ -157,44 +149,55 @@ private:
     std::thread thread_;
 };
 
+// A pattern that matches these paths and no other.
+QRegularExpression exactly(std::initializer_list<QLatin1StringView> paths)
+{
+    QStringList escaped;
+    for (const QLatin1StringView path : paths)
+        escaped << QRegularExpression::escape(QString(path));
+    return QRegularExpression(QStringLiteral("^(") + escaped.join(QLatin1Char('|')) +
+                              QStringLiteral(")$"));
+}
+
 } // namespace
 
 QStringList invalidStateFiles(const ProgramFolder& folder)
 {
     // Each state file's whole content: one record line, as its writer writes it.
     static const struct {
-        const char* folder;
-        QRegularExpression name;
+        QRegularExpression path;
         QRegularExpression content;
     } formats[] = {
         // The picture state: a written integer.
-        {"/config", QRegularExpression(QStringLiteral("^sta\\.dat$")),
+        {exactly({statefiles::PictureStateFile}),
          QRegularExpression(QStringLiteral("^-?\\d+\\r\\n$"))},
         // The stored blood type: a printed integer.
-        {"/config", QRegularExpression(QStringLiteral("^blopt\\.dat$")),
+        {exactly({statefiles::StoredTypeFile}),
          QRegularExpression(QStringLiteral("^[ -]\\d+ \\r\\n$"))},
         // The reader's own blood type: one of the four codes, printed.
-        {"/config", QRegularExpression(QStringLiteral("^selbl\\.dat$")),
+        {exactly({statefiles::OwnTypeFile}),
          QRegularExpression(QStringLiteral("^(a|b|ab|o)\\r\\n$"))},
         // The questionnaires' counters: a written integer or, after a refused
         // next, the same number quoted.
-        {"/temp", QRegularExpression(QStringLiteral("^(out|num|selcha)\\.tem$")),
+        {exactly({statefiles::TemperamentCounter, statefiles::IntroversionCounter,
+                  statefiles::SelfImageCounter}),
          QRegularExpression(QStringLiteral("^(\\d+|\"\\d+\")\\r\\n$"))},
         // The answers of questions 1 to 99: a written integer.
-        {"/temp", QRegularExpression(QStringLiteral("^[1-9]\\d?\\.tem$")),
+        {QRegularExpression(QStringLiteral("^") +
+                            QRegularExpression::escape(QString(statefiles::TempFolder)) +
+                            QStringLiteral("/[1-9]\\d?\\.tem$")),
          QRegularExpression(QStringLiteral("^-?\\d+\\r\\n$"))},
     };
     QStringList problems;
-    for (const char* name : {"/config", "/temp"}) {
-        const QDir dir(folder.path(QString::fromLatin1(name)));
+    const QString config = QFileInfo(statefiles::PictureStateFile).path();
+    for (const QString& name : {config, QString(statefiles::TempFolder)}) {
+        const QDir dir(folder.path(name));
         for (const QString& file :
              dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const QString where = name + QLatin1Char('/') + file;
             const auto format =
-                std::find_if(std::begin(formats), std::end(formats), [&](const auto& f) {
-                    return QLatin1String(f.folder) == QLatin1String(name) &&
-                           f.name.match(file).hasMatch();
-                });
-            const QString where = QString::fromLatin1(name) + QLatin1Char('/') + file;
+                std::find_if(std::begin(formats), std::end(formats),
+                             [&](const auto& f) { return f.path.match(where).hasMatch(); });
             if (format == std::end(formats)) {
                 problems << where + QStringLiteral(": no state file of the program");
                 continue;
@@ -488,8 +491,7 @@ QString Monkey::disagreement() const
         // "第12题" in the temperament test, "12" in the others.
         static const QRegularExpression digits(QStringLiteral("\\d+"));
         const QString shown = digits.match(number->Caption()).captured();
-        const std::optional<int> stored =
-            counterValue(folder_.path(QString::fromLatin1(q.counter)));
+        const std::optional<int> stored = statefiles::readQuestionCounter(folder_, q.counter);
         if (!stored || QString::number(*stored) != shown)
             return QStringLiteral("%1 shows question %2, its counter holds %3")
                 .arg(QLatin1String(q.window), shown,
@@ -501,7 +503,7 @@ QString Monkey::disagreement() const
     if (result && chtest->isVisible() && result->isVisibleTo(chtest) && !ending_) {
         QStringList missing;
         for (int n = 1; n <= 60; ++n) {
-            if (!records::ReadFirstFieldInt16(folder_.answerFile(n)))
+            if (!statefiles::readAnswer(folder_, n))
                 missing << QString::number(n);
         }
         if (!missing.isEmpty())
@@ -512,9 +514,8 @@ QString Monkey::disagreement() const
     const Form* bla = windows_->existing(QStringLiteral("bla"));
     const auto* panel = bla ? bla->findChild<xpgroupbox*>(QStringLiteral("xpgroupbox1")) : nullptr;
     if (panel && bla->isVisible() && panel->isVisibleTo(bla)) {
-        const std::optional<std::int16_t> type =
-            records::ReadFirstFieldInt16(folder_.path(QStringLiteral("/config/blopt.dat")));
-        if (!type || panel->Caption() != bla_texts::typeName(*type))
+        const std::optional<int> type = statefiles::readStoredType(folder_);
+        if (!type || *type == statefiles::NoType || panel->Caption() != bla_texts::typeName(*type))
             return QStringLiteral("bla's panel shows %1, blopt.dat holds %2")
                 .arg(panel->Caption(), type ? QString::number(*type) : QStringLiteral("nothing"));
     }

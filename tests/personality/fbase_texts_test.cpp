@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/textfile.h"
 #include "tests/support/printers.h"
 
 namespace {
+
+// The article's lines as its text file holds them.
+QStringList articleLines()
+{
+    return TextFile(QStringLiteral(":/texts/personality/fbase.txt"))
+        .paragraphs(QStringLiteral("article"));
+}
 
 // The shape of one line of the article. Text lines stand a number of blanks
 // in; paragraphs open with two ideographic spaces; table rows open with their
@@ -157,14 +165,14 @@ TEST(FbaseArticle, Is3424CharactersIn69LinesJoinedWithCrLf)
     EXPECT_EQ(article.count(QLatin1Char('\r')), 68);
     EXPECT_EQ(article.count(QLatin1Char('\n')), 68);
     EXPECT_FALSE(article.endsWith(QLatin1Char('\n')));
-    EXPECT_EQ(article.split(QStringLiteral("\r\n")), fbase_texts::articleLines());
+    EXPECT_EQ(article.split(QStringLiteral("\r\n")), articleLines());
 }
 
 TEST(FbaseArticle, EveryLineHasItsShape)
 {
     static const QString IdeographicIndent = QStringLiteral(u"\u3000\u3000");
     static const QRegularExpression halfWidth(QStringLiteral("[,.;:!?()\"]"));
-    const QStringList& lines = fbase_texts::articleLines();
+    const QStringList& lines = articleLines();
     const QList<Line>& expected = expectedLines();
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -204,7 +212,7 @@ TEST(FbaseArticle, TheContentsNameTheSectionsInOrder)
 {
     QStringList entries;
     QStringList headings;
-    for (const QString& line : fbase_texts::articleLines()) {
+    for (const QString& line : articleLines()) {
         if (line.startsWith(QStringLiteral(">>")))
             entries << line.mid(2);
         else if (line.startsWith(QString(9, QLatin1Char(' '))) && opensWithText(line, 9))

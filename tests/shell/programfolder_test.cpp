@@ -39,35 +39,3 @@ TEST(ProgramFolder, RegistrationTargetHasOneSeparatorAfterARoot)
                   QString::fromLatin1(c.expected))
             << c.folder;
 }
-
-TEST(ProgramFolder, AnswerFileOfAQuestionNumber)
-{
-    const ProgramFolder folder(QStringLiteral("/opt/Apps/Tool"));
-    EXPECT_EQ(folder.answerFile(7), QStringLiteral("/opt/Apps/Tool/temp/7.tem"));
-    EXPECT_EQ(folder.answerFile(12), QStringLiteral("/opt/Apps/Tool/temp/12.tem"));
-}
-
-TEST(ProgramFolder, AnswerFileOfACounterTextTakesOnlyPlainDigits)
-{
-    const ProgramFolder folder(QStringLiteral("/opt/Apps/Tool"));
-    const struct {
-        QString counter;
-        std::optional<QString> expected;
-    } cases[] = {
-        {QStringLiteral("12"), QStringLiteral("/opt/Apps/Tool/temp/12.tem")},
-        {QStringLiteral("7"), QStringLiteral("/opt/Apps/Tool/temp/7.tem")},
-        {QStringLiteral("012"), QStringLiteral("/opt/Apps/Tool/temp/012.tem")}, // unchanged
-        {QStringLiteral("12345"), QStringLiteral("/opt/Apps/Tool/temp/12345.tem")},
-        {QStringLiteral("123456"), std::nullopt},
-        {QStringLiteral("../x"), std::nullopt},
-        {QString(), std::nullopt},
-        {QStringLiteral(" 5"), std::nullopt},
-        {QStringLiteral("5 "), std::nullopt},
-        {QStringLiteral("-1"), std::nullopt},
-        {QStringLiteral("+1"), std::nullopt},
-        {QStringLiteral("1/2"), std::nullopt},
-        {QString(QChar(0x0663)), std::nullopt}, // a digit, but not an ASCII one
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(folder.answerFile(c.counter), c.expected) << c.counter.toStdString();
-}

@@ -129,6 +129,12 @@ TEST(TextFile, FaultsAreToldAndGiveEmptyTexts)
     }
 }
 
+TEST(TextFile, AnArticleIsItsLinesJoinedWithCrLf)
+{
+    const WrittenTextFile written("[note]\nnot this\n\n[article]\n  heading \n\nline\n\n\n");
+    EXPECT_EQ(TextFile::article(written.path()), QStringLiteral("  heading \r\n\r\nline"));
+}
+
 TEST(TextFile, AMissingFileIsToldAndHasNoSections)
 {
     CaughtTextProblems problems;

@@ -8,11 +8,19 @@
 #include "platform/fixedpitchtext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "shell/textfile.h"
 #include "starsigns/stbase_texts.h"
 #include "tests/support/gbk.h"
 #include "tests/support/printers.h"
 
 namespace {
+
+// The article's lines as its text file holds them.
+QStringList articleLines()
+{
+    return TextFile(QStringLiteral(":/texts/starsigns/stbase.txt"))
+        .paragraphs(QStringLiteral("article"));
+}
 
 const QString FrontRule = QString(76, QLatin1Char('_'));
 const QString EndRule = QString(49, QLatin1Char('_'));
@@ -270,7 +278,7 @@ Reading read(const QStringList& lines)
 TEST(StbaseArticle, HasItsSizeAndLineEnds)
 {
     const QString article = stbase_texts::article();
-    const QStringList& lines = stbase_texts::articleLines();
+    const QStringList& lines = articleLines();
     EXPECT_EQ(lines.size(), 288);
     EXPECT_EQ(article.size(), 11258);
     EXPECT_EQ(gbkBytes(article), 19353);
@@ -283,7 +291,7 @@ TEST(StbaseArticle, HasItsSizeAndLineEnds)
 
 TEST(StbaseArticle, OpensWithTheMottoAndTheContents)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     QStringList expected = {
         QString(),
         QString(),
@@ -306,7 +314,7 @@ TEST(StbaseArticle, OpensWithTheMottoAndTheContents)
 
 TEST(StbaseArticle, FramesEachSectionAndEndsWithItsRule)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     ASSERT_EQ(reading.sections.size(), SectionCount);
     EXPECT_EQ(reading.tail, QStringList{EndRule});
     // A rule is as wide as its heading: two columns a Chinese character.
@@ -320,7 +328,7 @@ TEST(StbaseArticle, FramesEachSectionAndEndsWithItsRule)
 
 TEST(StbaseArticle, KeepsBothSignTablesAsWritten)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     ASSERT_EQ(reading.sections.size(), SectionCount);
     EXPECT_EQ(reading.sections[8].mid(2), NamesTable);
     EXPECT_EQ(reading.sections[13], StonesTable);
@@ -328,7 +336,7 @@ TEST(StbaseArticle, KeepsBothSignTablesAsWritten)
 
 TEST(StbaseArticle, EndsTheDialogueOnTheSpring)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     ASSERT_EQ(reading.sections.size(), SectionCount);
     const QStringList& dialogue = reading.sections[9];
     EXPECT_EQ(dialogue.last(), DialogueEnd);
@@ -337,7 +345,7 @@ TEST(StbaseArticle, EndsTheDialogueOnTheSpring)
 
 TEST(StbaseArticle, ParagraphsHaveTheirIndentsLengthsAndOpenings)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     ASSERT_EQ(reading.paragraphs.size(), std::size(Paragraphs));
     for (std::size_t p = 0; p < std::size(Paragraphs); ++p) {
         const Paragraph& expected = Paragraphs[p];
@@ -355,7 +363,7 @@ TEST(StbaseArticle, ParagraphsHaveTheirIndentsLengthsAndOpenings)
 
 TEST(StbaseArticle, ParagraphsShareOutTheirIndentsAndLengths)
 {
-    const Reading reading = read(stbase_texts::articleLines());
+    const Reading reading = read(articleLines());
     int counts[Blanks8 + 1] = {};
     qsizetype longest = 0;
     for (const QString& line : reading.paragraphs) {

@@ -6,6 +6,7 @@
 #include "platform/fixedpitchtext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "shell/textfile.h"
 #include "temperament/chbase_texts.h"
 #include "temperament/chtest_texts.h"
 #include "temperament/temperamentscoring.h"
@@ -13,6 +14,13 @@
 #include "tests/support/printers.h"
 
 namespace {
+
+// The article's lines as its text file holds them.
+QStringList articleLines()
+{
+    return TextFile(QStringLiteral(":/texts/temperament/chbase.txt"))
+        .paragraphs(QStringLiteral("article"));
+}
 
 const QString Rule = QString(76, QLatin1Char('_'));
 
@@ -75,7 +83,7 @@ const Paragraph Paragraphs[] = {
 TEST(ChbaseArticle, HasItsDesignedShape)
 {
     const QString article = chbase_texts::article();
-    const QStringList lines = chbase_texts::articleLines();
+    const QStringList lines = articleLines();
     EXPECT_EQ(article.size(), 6973);
     EXPECT_EQ(lines.size(), 138);
     EXPECT_FALSE(article.endsWith(QLatin1Char('\n')));
