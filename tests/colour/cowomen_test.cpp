@@ -99,7 +99,7 @@ TEST_F(CowomenWindow, EachColourWordShowsItsCellsTextInMsgmid)
     open();
     for (const auto& c : Cells) {
         SCOPED_TRACE(c.name);
-        Label* cell = cowomen()->findChild<Label*>(QString::fromLatin1(c.name));
+        auto* cell = cowomen()->findChild<Label*>(QString::fromLatin1(c.name));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell, cowomen()->cells[std::size_t(c.row)][std::size_t(c.column)]);
         EXPECT_EQ(cell->Caption(), QString::fromUtf8(c.caption));

@@ -34,7 +34,7 @@ TEST_F(FbaseWindow, TheWholeArticleFitsItsHeightAndEveryLineIsWhole)
     // The rules and the table's lines each fit on one line of the box, and the
     // table's trait phrases start under the header's.
     const QStringList shown = layout.lines();
-    const QStringList lines = fbase_texts::articleLines();
+    const QStringList& lines = fbase_texts::articleLines();
     const QFontMetrics metrics(layout.font());
     const qsizetype header = lines.indexOf(QStringLiteral("功能 心态 代 表    个性特点"));
     ASSERT_GE(header, 0);

@@ -75,7 +75,7 @@ const Paragraph Paragraphs[] = {
 TEST(ChbaseArticle, HasItsDesignedShape)
 {
     const QString article = chbase_texts::article();
-    const QStringList lines = chbase_texts::articleLines();
+    const QStringList& lines = chbase_texts::articleLines();
     EXPECT_EQ(article.size(), 6973);
     EXPECT_EQ(lines.size(), 138);
     EXPECT_FALSE(article.endsWith(QLatin1Char('\n')));
