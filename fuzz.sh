@@ -15,7 +15,7 @@ source "$KERROWIN_ROOT/scripts/sanitizeroptions.sh"
 
 if [ ! -d "$build/fuzz" ]; then
     CC=clang CXX=clang++ cmake -S "$KERROWIN_ROOT" -B "$build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERROWIN_FUZZ=ON >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERROWIN_FUZZ=ON -DKERROWIN_WERROR=ON >/dev/null
 fi
 targets=()
 for source in "$KERROWIN_ROOT"/fuzz/*_fuzz.cpp; do

@@ -3,6 +3,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 "$KERROWIN_ROOT/scripts/checkformat.sh"
+"$KERROWIN_ROOT/scripts/checktidy.sh" "$KERROWIN_BUILD"
 
 # Widget tests draw offscreen; no display is needed.
 export QT_QPA_PLATFORM=offscreen

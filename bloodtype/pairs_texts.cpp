@@ -97,7 +97,7 @@ QString generalNote(int entry)
         QStringLiteral("B-O"), QStringLiteral("AB-AB"), QStringLiteral("AB-O"),
         QStringLiteral("O-O"),
     };
-    const QString label = labels[static_cast<std::size_t>(entry)];
+    const QString& label = labels[static_cast<std::size_t>(entry)];
     const QString prefix = entry == 8
                                ? QStringLiteral("  ") + label + QLatin1Char(' ')
                                : QStringLiteral("    ") + label + QStringLiteral(" \u3000\u3000");

@@ -79,7 +79,7 @@ void roundTrip(const QString& path, FuzzedDataProvider& input)
         break;
     }
     case 1: {
-        const double value = input.ConsumeFloatingPoint<double>();
+        const auto value = input.ConsumeFloatingPoint<double>();
         const std::optional<QString> before = records::ReadFirstLine(path);
         if (!std::isfinite(value)) {
             FUZZ_CHECK(!records::WriteRecord(path, value));

@@ -37,6 +37,7 @@ Fout::Fout(WindowRegistry& registry)
     lcontn = questionLabel(Frame8, QStringLiteral("lcontn"), QStringLiteral(" "),
                            {360, 315, 5055, 330}, fonts::designFont(fonts::Song, 9));
     std::vector<xpradiobutton*> options;
+    options.reserve(5);
     for (int i = 0; i < 5; ++i) {
         options.push_back(option(Frame8, QStringLiteral("x%1").arg(i + 1), QString(),
                                  {120, 840.0f + 360.0f * static_cast<float>(i), 5295, 255}));

@@ -1,5 +1,7 @@
 #include "platform/shockwaveflash.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,9 +169,9 @@ private:
     const FlashRequestFilter& filter_;
 };
 
-ShockwaveFlash::ShockwaveFlash(QWidget* parent, const QString& name, const FlashSettings& settings,
+ShockwaveFlash::ShockwaveFlash(QWidget* parent, const QString& name, FlashSettings settings,
                                const QString& emulatorFolder)
-    : FlashControl(parent, name), settings_(settings),
+    : FlashControl(parent, name), settings_(std::move(settings)),
       filter_(new FlashRequestFilter(emulatorFolder, this)),
       // A profile without a name keeps nothing on disk: no cache, no cookies,
       // no stored movie data.

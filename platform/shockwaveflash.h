@@ -53,7 +53,7 @@ class ShockwaveFlash : public FlashControl {
 
 public:
     // emulatorFolder holds Ruffle's files and the control's page.
-    ShockwaveFlash(QWidget* parent, const QString& name, const FlashSettings& settings,
+    ShockwaveFlash(QWidget* parent, const QString& name, FlashSettings settings,
                    const QString& emulatorFolder);
     ~ShockwaveFlash() override;
 

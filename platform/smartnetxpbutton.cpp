@@ -1,14 +1,15 @@
 #include "platform/smartnetxpbutton.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
-SmartNetXpButton::SmartNetXpButton(QWidget* parent, int index, const QString& caption,
-                                   const Look& look)
-    : Control(parent), index_(index), caption_(caption), look_(look)
+SmartNetXpButton::SmartNetXpButton(QWidget* parent, int index, QString caption, const Look& look)
+    : Control(parent), index_(index), caption_(std::move(caption)), look_(look)
 {
     setObjectName(QStringLiteral("SmartNetXpButton1"));
     setFont(fonts::designFont(fonts::Song, 9));

@@ -25,7 +25,7 @@ public:
         int captionoffsetbottom = 2;
     };
 
-    SmartNetXpButton(QWidget* parent, int index, const QString& caption, const Look& look);
+    SmartNetXpButton(QWidget* parent, int index, QString caption, const Look& look);
 
     int Index() const { return index_; }
     const QString& Caption() const { return caption_; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -211,7 +212,7 @@ QStringList invalidStateFiles(const ProgramFolder& folder)
     return problems;
 }
 
-Monkey::Monkey(const ProgramFolder& folder, std::uint32_t seed) : folder_(folder), random_(seed)
+Monkey::Monkey(ProgramFolder folder, std::uint32_t seed) : folder_(std::move(folder)), random_(seed)
 {
     SetProgramStarter(
         [this](const ProgramCommand& command) { result_.started.push_back(command); });
@@ -468,7 +469,7 @@ QString Monkey::check()
         return files.join(QStringLiteral("; "));
     // A message on top may stand before its step has set the label.
     if (!QApplication::activeModalWidget()) {
-        if (const QString problem = disagreement(); !problem.isEmpty())
+        if (QString problem = disagreement(); !problem.isEmpty())
             return problem;
     }
     // No window left: the program has ended, as the last window's closing ends it.

@@ -35,7 +35,7 @@ class WindowRegistry;
 // the monkey starts it again on the same folder, as a user would.
 class Monkey {
 public:
-    Monkey(const ProgramFolder& folder, std::uint32_t seed);
+    Monkey(ProgramFolder folder, std::uint32_t seed);
     ~Monkey();
 
     struct Result {

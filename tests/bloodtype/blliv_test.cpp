@@ -105,7 +105,7 @@ protected:
     // The notice a step shows in msg.
     MessageSeen expectNotice(const std::function<void()>& step)
     {
-        const MessageSeen notice = expectModal(step);
+        MessageSeen notice = expectModal(step);
         EXPECT_EQ(notice.window, "msg");
         return notice;
     }

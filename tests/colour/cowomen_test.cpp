@@ -40,7 +40,7 @@ protected:
     // A click that opens msgmid modal; `whileUp` acts on it before its OK.
     MessageSeen clickForMessage(QWidget* widget, const std::function<void(Msgmid*)>& whileUp = {})
     {
-        const MessageSeen seen =
+        MessageSeen seen =
             expectModal([widget] { click(widget); },
                         [&whileUp](QWidget* modal) {
                             if (auto* msgmid = qobject_cast<Msgmid*>(modal); msgmid && whileUp)
@@ -82,7 +82,7 @@ TEST_F(CowomenWindow, EachColourWordShowsItsCellsTextInMsgmid)
     open();
     for (const auto& c : Cells) {
         SCOPED_TRACE(c.name);
-        Label* cell = cowomen()->findChild<Label*>(QString::fromLatin1(c.name));
+        auto* cell = cowomen()->findChild<Label*>(QString::fromLatin1(c.name));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell, cowomen()->cells[std::size_t(c.row)][std::size_t(c.column)]);
         EXPECT_EQ(cell->Caption(), QString::fromUtf8(c.caption));

@@ -144,7 +144,7 @@ protected:
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = folder.filePath(QStringLiteral("动画 #1%/") + name);
+        QString path = folder.filePath(QStringLiteral("动画 #1%/") + name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

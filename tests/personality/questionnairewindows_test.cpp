@@ -499,7 +499,7 @@ protected:
 
 TEST_F(WholePass, IntroversionQuestionnaire)
 {
-    Ftest* w = window<Ftest>("ftest");
+    auto* w = window<Ftest>("ftest");
     w->Show();
     xpradiobutton* options[] = {w->xpradiobutton1, w->xpradiobutton2, w->xpradiobutton3};
     std::vector<int> answers;
@@ -577,7 +577,7 @@ TEST_F(WholePass, EveryResultFitsTheResultWindow)
         results.push_back(personality::imageResult(std::vector<int>(16, type)));
     for (const QString& result : results) {
         SCOPED_TRACE(result.left(30).toStdString());
-        Msgmid* msgmid = window<Msgmid>("msgmid");
+        auto* msgmid = window<Msgmid>("msgmid");
         msgmid->msga->setCaption(result);
         msgmid->Show();
         EXPECT_LE(msgmid->msga->layout().height(), msgmid->msga->height());

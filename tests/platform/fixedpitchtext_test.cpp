@@ -331,6 +331,7 @@ TEST(FixedPitchText, FontsLaidOutInTurnEachBreakAsTheirOwn)
     const QString text = mixedText(1200);
     const int width = 200;
     std::vector<QStringList> expected;
+    expected.reserve(fonts.size());
     for (const QFont& font : fonts)
         expected.push_back(referenceLines(text, font, width));
     for (int round = 0; round < 2; ++round) {

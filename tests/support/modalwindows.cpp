@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-void whenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
+void whenModalShown(const std::function<void(QWidget*)>& action, int timeoutMs)
 {
     auto* poll = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
