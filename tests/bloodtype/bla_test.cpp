@@ -1,7 +1,5 @@
 #include "bloodtype/bla.h"
 
-#include <iostream>
-
 #include <QDir>
 #include <QTest>
 
@@ -121,10 +119,8 @@ TEST_F(BlaWindow, ATypeThatCannotBeStoredLeavesTheTabsAsTheyWere)
         bla()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器"));
         const BlockedWrite blocked(failure.kind, folder.path("/config/blopt.dat"),
                                    QByteArray(" 1 \r\n"));
-        if (!blocked.unavailable().isEmpty()) {
-            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+        if (!blocked.holds())
             continue;
-        }
         click(bla()->typeButtons[1]);
         emit bla()->xpradiobutton1->Click();
         // A FIFO is replaced by the record like any old file.

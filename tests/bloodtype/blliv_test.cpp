@@ -1,7 +1,5 @@
 #include "bloodtype/blliv.h"
 
-#include <iostream>
-
 #include <sys/stat.h>
 
 #include <QDir>
@@ -317,10 +315,8 @@ TEST_F(BllivWindow, AChoiceThatCannotBeStoredNeverShowsAnEarlierType)
         ASSERT_TRUE(inChoiceState());
         const BlockedWrite blocked(failure.kind, folder.path("/config/selbl.dat"),
                                    QByteArray("a\r\n"));
-        if (!blocked.unavailable().isEmpty()) {
-            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+        if (!blocked.holds())
             continue;
-        }
         if (failure.kind == WriteFailure::FifoInPlace) {
             // The choice replaces it as it would any old file.
             click(w()->typeButtons[1]);

@@ -1,5 +1,4 @@
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -439,10 +438,8 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
         goTo(4);
         if (failure.kind != WriteFailure::FifoInPlace) {
             const BlockedWrite blocked(failure.kind, folder.path(answerFile(4)), std::nullopt);
-            if (!blocked.unavailable().isEmpty()) {
-                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            if (!blocked.holds())
                 continue;
-            }
             // The option marks itself after its click; the notice takes it back.
             const Seen seen = expectModal([this] {
                 choose(1);
@@ -458,7 +455,7 @@ TEST_P(Questionnaires, AWriteThatFailsIsToldAndTheQuestionStays)
         goTo(3);
         choose(1);
         const BlockedWrite blocked(failure.kind, folder.path(q().counter), record(3));
-        if (!blocked.unavailable().isEmpty())
+        if (!blocked.holds())
             continue;
         if (failure.kind == WriteFailure::FifoInPlace) {
             next(); // the counter replaces the FIFO

@@ -1,6 +1,5 @@
 #include "questionnaires/questionnaire.h"
 
-#include <iostream>
 #include <vector>
 
 #include <QDir>
@@ -130,10 +129,8 @@ TEST_F(Stepping, AnAnswerThatCannotBeWrittenIsReported)
         const bool fifo = failure.kind == WriteFailure::FifoInPlace;
         {
             const BlockedWrite blocked(failure.kind, file, std::nullopt);
-            if (!blocked.unavailable().isEmpty()) {
-                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            if (!blocked.holds())
                 continue;
-            }
             const Questionnaire::Answer answer = questionnaire.answer(1, 5);
             // A FIFO is replaced by the answer like any old file.
             EXPECT_EQ(answer, fifo ? Questionnaire::Answer::Kept : Questionnaire::Answer::NotKept);
@@ -155,10 +152,8 @@ TEST_F(Stepping, AStepWhoseCounterCannotBeWrittenStaysAtItsQuestion)
         {
             const BlockedWrite blocked(failure.kind, folder.path("/temp/count.tem"),
                                        QByteArray("4\r\n"));
-            if (!blocked.unavailable().isEmpty()) {
-                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            if (!blocked.holds())
                 continue;
-            }
             for (const auto& step : {questionnaire.next(true, 4), questionnaire.previous(4)}) {
                 EXPECT_EQ(step.question, 4);
                 EXPECT_EQ(step.notice, &Questionnaire::ProgressNotKept);
@@ -182,10 +177,8 @@ TEST_F(Stepping, AStaleCounterNeverDecidesWhereAnAnswerGoes)
         {
             const BlockedWrite blocked(failure.kind, folder.path("/temp/count.tem"),
                                        QByteArray("7\r\n"));
-            if (!blocked.unavailable().isEmpty()) {
-                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            if (!blocked.holds())
                 continue;
-            }
             questionnaire.reset();
             EXPECT_EQ(questionnaire.current(1), 1);
             questionnaire.answer(3, 1);

@@ -1,7 +1,5 @@
 #include "shell/main.h"
 
-#include <iostream>
-
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,10 +128,8 @@ TEST_F(MainWindow, ToggleWhoseStateCannotBeStoredStillSwapsAndKeepsTheOldState)
         const bool builtIn = main()->Idef->Visible();
         const BlockedWrite blocked(failure.kind, folder.path("/config/sta.dat"),
                                    QByteArray("1\r\n"));
-        if (!blocked.unavailable().isEmpty()) {
-            std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+        if (!blocked.holds())
             continue;
-        }
         QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
         EXPECT_NE(main()->Idef->Visible(), builtIn);
         if (failure.kind == WriteFailure::ReadOnlyFile || failure.kind == WriteFailure::FullDisk) {

@@ -188,7 +188,7 @@ TEST(StateFiles, WritersWriteTheFormTheirReadersRead)
         const QString path = tf.path(QString::fromLatin1(c.file));
         for (const WriteFailureCase& failure : kWriteFailures) {
             const BlockedWrite blocked(failure.kind, path, QByteArray("old\r\n"));
-            if (!blocked.unavailable().isEmpty())
+            if (!blocked.holds())
                 continue;
             const bool written = c.write();
             const bool holds =

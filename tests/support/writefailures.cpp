@@ -1,5 +1,7 @@
 #include "tests/support/writefailures.h"
 
+#include <iostream>
+
 #include <sys/stat.h>
 
 #include <QDir>
@@ -79,4 +81,11 @@ BlockedWrite::~BlockedWrite()
         QDir(parts_->file).removeRecursively();
     else
         QFile::remove(parts_->file);
+}
+
+bool BlockedWrite::holds() const
+{
+    if (!unavailable_.isEmpty())
+        std::cout << "skipped: " << unavailable_.toStdString() << std::endl;
+    return unavailable_.isEmpty();
 }

@@ -36,8 +36,10 @@ public:
     BlockedWrite(const BlockedWrite&) = delete;
     BlockedWrite& operator=(const BlockedWrite&) = delete;
 
-    // Why this failure cannot be set up here; empty when it holds.
-    const QString& unavailable() const { return unavailable_; }
+    // Whether the failure is set up; where it cannot be (no right to mount a
+    // file system, permission bits that do not bind), says why on the output
+    // and the case is skipped.
+    bool holds() const;
 
 private:
     struct Parts;

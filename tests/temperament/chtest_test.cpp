@@ -1,7 +1,6 @@
 #include "temperament/chtest.h"
 
 #include <functional>
-#include <iostream>
 
 #include <QDir>
 #include <QTest>
@@ -298,10 +297,8 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
         if (failure.kind != WriteFailure::FifoInPlace) {
             // The rating of statement 4 cannot be stored.
             const BlockedWrite blocked(failure.kind, folder.path("/temp/4.tem"), std::nullopt);
-            if (!blocked.unavailable().isEmpty()) {
-                std::cout << "skipped: " << blocked.unavailable().toStdString() << std::endl;
+            if (!blocked.holds())
                 continue;
-            }
             const MessageSeen seen = expectModal([this] { rate(0); });
             EXPECT_EQ(seen.text, QStringLiteral("答案未能保存！"));
             EXPECT_FLOAT_EQ(seen.left, 1360);
@@ -314,7 +311,7 @@ TEST_F(ChtestWindow, AWriteThatFailsIsToldAndTheStatementStays)
         rate(1);
         // Statement 3 is rated; the step to 4 cannot be stored.
         const BlockedWrite blocked(failure.kind, folder.path("/temp/num.tem"), record(3));
-        if (!blocked.unavailable().isEmpty())
+        if (!blocked.holds())
             continue;
         if (failure.kind == WriteFailure::FifoInPlace) {
             next(); // the counter replaces the FIFO
