@@ -37,7 +37,7 @@ int runBareWindow(int argc, char** argv, QSize size)
     window.setFixedSize(size);
     FirstPaint watch(&window);
     window.show();
-    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(500, &app, &QCoreApplication::quit);
     const int code = app.exec();
     reportPeakMemory();
     return code;
@@ -66,6 +66,25 @@ double median(std::vector<double> values)
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+QByteArray quartiles(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const auto at = [&](std::size_t quarter) { return values[(values.size() - 1) * quarter / 4]; };
+    return "quartiles " + QByteArray::number(at(1), 'f', 2) + " to " +
+           QByteArray::number(at(3), 'f', 2);
+}
+
+double shareAtMost(const std::vector<double>& values, double limit)
+{
+    if (values.empty())
+        return 0;
+    const auto within = std::count_if(values.begin(), values.end(),
+                                      [limit](double value) { return value <= limit; });
+    return static_cast<double>(within) / static_cast<double>(values.size());
 }
 
 void reportPeakMemory()

@@ -35,6 +35,11 @@ struct ChildRun {
 ChildRun runChildUntilShown(const QStringList& arguments, const QString& program = {});
 
 double median(std::vector<double> values);
+// "quartiles a to b": the middle half of the values, as the spread beside a
+// median.
+QByteArray quartiles(std::vector<double> values);
+// The share of the values no greater than the limit, from 0 to 1.
+double shareAtMost(const std::vector<double>& values, double limit);
 
 // Prints "peak-memory" and the process's peak resident size in KiB.
 void reportPeakMemory();

@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include "bench/benchsupport.h"
+#include "platform/displaywait.h"
 #include "companions/musicplayer/musicplayerbar.h"
 #include "companions/bar/imagebutton.h"
 #include "platform/appsetup.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int StartRuns = 9;
+constexpr int StartRuns = 25;
 constexpr int PlayRuns = 3;
 // Playing settles first; then the processor time of this long a stretch counts.
 constexpr int SettleMs = 2000;
@@ -185,6 +186,10 @@ int main(int argc, char** argv)
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
         return runQuindle(argc, argv, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
 
+    // A desktop always has clients of its own. Were the benchmark's children
+    // the display's only ones, the server would reset itself after each, and
+    // the next one's start would wait for that.
+    const DisplayWait desktop;
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const QString bareWindow = QCoreApplication::applicationDirPath() + "/bare_window";
@@ -204,18 +209,13 @@ int main(int argc, char** argv)
         if (at >= 0)
             libraries.push_back(run.output.mid(at + 10).split('\n').first().toDouble());
     }
-    const auto spread = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? QByteArray()
-                              : QByteArray::number(values.front(), 'f', 2) + " to " +
-                                    QByteArray::number(values.back(), 'f', 2);
-    };
-    std::printf("process start to window shown, median of %d runs in pairs (range):\n", StartRuns);
-    std::printf("  bare Qt window    %8.1f ms  (%s)\n", median(bare), spread(bare).constData());
+    std::printf("process start to window shown, %d pairs taken in turns, median (quartiles):\n",
+                StartRuns);
+    std::printf("  bare Qt window    %8.1f ms  (%s)\n", median(bare), quartiles(bare).constData());
     std::printf("  quindle's bar     %8.1f ms  (%s)\n", median(quindle),
-                spread(quindle).constData());
+                quartiles(quindle).constData());
     std::printf("  per pair          %8.2f x the bare window  (%s; target 2 x)\n", median(ratios),
-                spread(ratios).constData());
+                quartiles(ratios).constData());
     std::printf("  shared libraries loaded at the bar's first paint: %.0f\n", median(libraries));
 
     QTemporaryDir dir;

@@ -96,7 +96,7 @@ Blmix::Blmix(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
                                                  {120, 240.0f * float(k + 1), 135, 120},
                                                  pictures::PairBullets[k],
                                                  false});
-    bullets[0]->setCursor(QCursor(QPixmap(pictures::PairCursor), 0, 0));
+    bullets[0]->setCursor(QCursor(CompiledInPicture(pictures::PairCursor), 0, 0));
 
     // ch_Click: one handler for the family.
     for (std::size_t i = 0; i < ch.size(); ++i) {

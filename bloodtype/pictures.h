@@ -6,7 +6,7 @@
 // (assets/workshop/*_pictures.cpp, by its path).
 namespace pictures {
 
-inline const Name BloodDrop(":/pictures/bloodtype/drop.png");
+inline const Name BloodDrop(":/pictures/bloodtype/drop.pixels");
 // The pair grid's beating hearts, by section, and the pointer over its cells.
 inline const Name PairBullets[] = {
     ":/pictures/bloodtype/heart_pink.gif",
@@ -14,7 +14,7 @@ inline const Name PairBullets[] = {
     ":/pictures/bloodtype/heart_purple.gif",
     ":/pictures/bloodtype/heart_blue.gif",
 };
-inline const Name PairCursor(":/pictures/bloodtype/pair_cursor.png");
+inline const Name PairCursor(":/pictures/bloodtype/pair_cursor.pixels");
 
 // Files of the program folder.
 inline const Name Heart("/images/heart.jpg");

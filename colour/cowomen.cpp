@@ -82,7 +82,7 @@ Cowomen::Cowomen(WindowRegistry& registry)
                                     .transparent = true});
 
     hand = designkit::label(this, {.name = "hand", .caption = "鼠标", .visible = false});
-    hand->setCursor(QCursor(QPixmap(pictures::RedArrowCursor), 0, 0));
+    hand->setCursor(QCursor(CompiledInPicture(pictures::RedArrowCursor), 0, 0));
 
     // mn_MouseMove; the labels keep the panels open.
     closeMenusOnHover(mn);

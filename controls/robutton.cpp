@@ -11,6 +11,7 @@
 #include "platform/balloontip.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
 #include "platform/mousecapture.h"
 #include "platform/twips.h"
 
@@ -39,7 +40,7 @@ ROButton::ROButton(QWidget* parent, const QString& name)
 {
     setObjectName(name);
     for (int look = 0; look < kLooks; ++look)
-        im_[look] = QPixmap(statePicturePath(look));
+        im_[look] = CompiledInPicture(statePicturePath(look));
     // The hover look follows every move over the button, button held or not.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -111,6 +112,18 @@ void ROButton::UserControl_Resize()
 
 void ROButton::PrintB(int VV)
 {
+    look_ = VV;
+    stale_ = true;
+    // A window sets a new button's font, caption and colours one by one, and
+    // sizes it; a button off screen is drawn once, when it is painted.
+    if (isVisible())
+        drawCanvas();
+}
+
+void ROButton::drawCanvas()
+{
+    stale_ = false;
+    const int VV = look_;
     // The canvas always matches the surface, whatever resize is still pending.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
@@ -230,6 +243,8 @@ void ROButton::WriteProperties(PropertyBag& bag, const DesignHost& host) const
 
 void ROButton::paintEvent(QPaintEvent*)
 {
+    if (stale_)
+        drawCanvas();
     QPainter painter(this);
     painter.drawPixmap(0, 0, canvas_);
 }

@@ -72,6 +72,7 @@ protected:
 
 private:
     void clickStep();
+    void drawCanvas();
 
     // The state pictures, by look: 0 disabled, 1 normal, 2 hover, 3 pressed.
     std::array<QPixmap, 4> im_;
@@ -83,5 +84,8 @@ private:
     bool hover_ = false;
     bool pressed_ = false;
     QPixmap canvas_;
+    // The look the canvas is to show, and whether it still has to be drawn.
+    int look_ = 1;
+    bool stale_ = true;
     QPointer<BalloonTip> tip_;
 };

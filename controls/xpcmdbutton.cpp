@@ -10,6 +10,7 @@
 #include "controls/skinpieces.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/pictureclip.h"
 #include "platform/twips.h"
@@ -40,7 +41,7 @@ xpcmdbutton::xpcmdbutton(QWidget* parent, const QString& name)
     connect(lbl, &Control::Click, this, &Control::Click);
 
     pc = new PictureClip(this, QStringLiteral("pc"));
-    pc->setPicture(QPixmap(pictures::XpCmdButtonStrip));
+    pc->setPicture(CompiledInPicture(pictures::XpCmdButtonStrip));
     pc->setRows(1);
     pc->setCols(5);
 

@@ -29,7 +29,7 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& name)
     setMouseScale(Scale::Pixels);
 
     img = new Image(this, QStringLiteral("img"));
-    img->setPicture(QPixmap(pictures::XpGroupBoxFrame));
+    img->setPicture(CompiledInPicture(pictures::XpGroupBoxFrame));
     img->hide();
 
     lbl = new Label(this, QStringLiteral("lbl"));

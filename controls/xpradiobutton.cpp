@@ -39,7 +39,7 @@ xpradiobutton::xpradiobutton(QWidget* parent, const QString& name)
 {
     for (int i = 0; i < int(img.size()); ++i) {
         img[i] = new Image(this, QStringLiteral("img"));
-        img[i]->setPicture(QPixmap(pictures::XpRadioButton[i]));
+        img[i]->setPicture(CompiledInPicture(pictures::XpRadioButton[i]));
         img[i]->hide();
     }
 

@@ -6,6 +6,6 @@
 // (assets/workshop/*_pictures.cpp, by its path).
 namespace pictures {
 
-inline const Name QuestionnaireSide(":/pictures/personality/ifl.jpg");
+inline const Name QuestionnaireSide(":/pictures/personality/ifl.pixels");
 
 } // namespace pictures

@@ -18,21 +18,26 @@ bool drawsOnX11()
            (platform.isEmpty() || platform.startsWith("xcb"));
 }
 
-bool displayTakesAConnection()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
-}
-
 } // namespace
 
-void WaitForDisplay(int timeoutMs)
+DisplayWait::DisplayWait(int timeoutMs)
 {
     if (!drawsOnX11())
         return;
     const QDeadlineTimer deadline(timeoutMs);
-    while (!displayTakesAConnection() && !deadline.hasExpired())
+    for (;;) {
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection_) == 0 || deadline.hasExpired())
+            return;
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+DisplayWait::~DisplayWait()
+{
+    // Also frees a connection that failed, as xcb asks.
+    if (connection_)
+        xcb_disconnect(connection_);
 }

@@ -1,8 +1,11 @@
 #include "platform/image.h"
 
+#include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <QPainter>
 
+#include "platform/pixelsfile.h"
 #include "platform/twips.h"
 
 namespace {
@@ -15,14 +18,43 @@ constexpr int UntimedFrameMs = 100;
 
 QList<PictureFrame> ReadPictureResource(const QString& resource)
 {
-    QList<PictureFrame> frames;
-    QImageReader reader(resource);
-    for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
-        frames.append({QPixmap::fromImage(image), reader.nextImageDelay()});
-        if (!reader.supportsAnimation())
-            break;
+    // Every window's chrome shows the same few pictures; a picture compiled
+    // into the program never changes, so each is decoded once and shared.
+    static QHash<QString, QList<PictureFrame>> decoded;
+    const bool compiledIn = resource.startsWith(QLatin1String(":/"));
+    if (compiledIn) {
+        if (const auto found = decoded.constFind(resource); found != decoded.cend())
+            return *found;
     }
+    QList<PictureFrame> frames;
+    if (compiledIn && resource.endsWith(QLatin1String(pixelsfile::Suffix))) {
+        // Drawn from the program's own bytes: no decoding, no image plug-in.
+        const QResource file(resource);
+        const QByteArray unpacked = file.compressionAlgorithm() == QResource::NoCompression
+                                        ? QByteArray()
+                                        : file.uncompressedData();
+        const QImage image =
+            pixelsfile::decode(unpacked.isNull() ? QByteArrayView(file.data(), file.size())
+                                                 : QByteArrayView(unpacked));
+        if (!image.isNull())
+            frames.append({QPixmap::fromImage(unpacked.isNull() ? image : image.copy()), 0});
+    } else {
+        QImageReader reader(resource);
+        for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {
+            frames.append({QPixmap::fromImage(image), reader.nextImageDelay()});
+            if (!reader.supportsAnimation())
+                break;
+        }
+    }
+    if (compiledIn)
+        decoded.insert(resource, frames);
     return frames;
+}
+
+QPixmap CompiledInPicture(const QString& resource)
+{
+    const QList<PictureFrame> frames = ReadPictureResource(resource);
+    return frames.isEmpty() ? QPixmap() : frames.front().picture;
 }
 
 Image::Image(QWidget* parent, const QString& name) : Control(parent, Layer::Windowless)

@@ -13,9 +13,13 @@ struct PictureFrame {
     int delayMs = 0;
 };
 
-// The frames of a compiled-in picture: one for a still picture, every frame
-// with its delay for an animated one, none for a picture that cannot be read.
+// The frames of a picture: one for a still picture, every frame with its
+// delay for an animated one, none for a picture that cannot be read. A
+// picture compiled into the program is read once per process and shared.
 QList<PictureFrame> ReadPictureResource(const QString& resource);
+
+// A still picture compiled into the program; a null pixmap if there is none.
+QPixmap CompiledInPicture(const QString& resource);
 
 // A picture drawn on its container. Unless stretched, the image takes the size
 // of each picture it is given. An animated picture plays its frames in turn,

@@ -24,7 +24,7 @@ inline const std::vector<QLatin1StringView>& everyName()
 }
 
 // The name of a picture the windows show: a resource compiled into the
-// programs (":/pictures/minimise.png") or a file of the program folder,
+// programs (":/pictures/minimise.pixels") or a file of the program folder,
 // relative to the folder ("/images/heart.jpg"). A folder names the pictures
 // of its windows in its own pictures.h, one `inline const Name` each, and
 // the name enters everyName() as it is made: the check that the build

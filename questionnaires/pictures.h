@@ -6,7 +6,7 @@
 // (assets/workshop/*_pictures.cpp, by its path).
 namespace pictures {
 
-inline const Name QuestionnaireFace(":/pictures/personality/button.png");
-inline const Name QuestionnaireFacePressed(":/pictures/personality/button_pressed.png");
+inline const Name QuestionnaireFace(":/pictures/personality/button.pixels");
+inline const Name QuestionnaireFacePressed(":/pictures/personality/button_pressed.pixels");
 
 } // namespace pictures

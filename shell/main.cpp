@@ -24,13 +24,13 @@ Main::Main(WindowRegistry& registry)
     : WindowChrome(registry, {QStringLiteral("main"), QStringLiteral("Imlogo"),
                               QStringLiteral("退 出"), std::nullopt, ResetTiming::Never})
 {
-    setPicture(QPixmap(pictures::MainBackground));
+    setPicture(CompiledInPicture(pictures::MainBackground));
 
     xpgroupbox1 = contentBox(QStringLiteral("xpgroupbox1"), QStringLiteral("自述"));
 
     Idef = new Image(xpgroupbox1, QStringLiteral("Idef"));
     Idef->Move(1080, 420, 6000, 3660);
-    Idef->setPicture(QPixmap(pictures::BuiltInPicture));
+    Idef->setPicture(CompiledInPicture(pictures::BuiltInPicture));
     Idef->hide();
     Image2 = new Image(xpgroupbox1, QStringLiteral("Image2"));
     Image2->Move(120, 240, 7365, 3975);
@@ -43,7 +43,7 @@ Main::Main(WindowRegistry& registry)
     Pgo->Move(2280, 4980, 3000, 210);
     Igo = new Image(Pgo, QStringLiteral("Igo"));
     Igo->setStretch(true);
-    Igo->setPicture(QPixmap(pictures::ProgressFill));
+    Igo->setPicture(CompiledInPicture(pictures::ProgressFill));
     Igo->Move(0, 0, 120, 180);
 
     xpcmdbutton1 = bottomButton(QStringLiteral("xpcmdbutton1"), ToAlternative, 960);
@@ -75,8 +75,6 @@ const QList<Main::PreloadGroup>& Main::preloadGroups()
 void Main::Form_Load()
 {
     const ProgramFolder& folder = registry().folder();
-    LoadPictureFile(folder.path(pictures::AlternativePicture), *Image2);
-
     // A state that cannot be read counts as the built-in picture; a number
     // other than 1 and 0 shows neither picture until the first toggle.
     const std::optional<statefiles::PictureState> state = statefiles::readPictureState(folder);
@@ -92,6 +90,12 @@ void Main::Form_Load()
 
 void Main::showPictureState(bool builtIn)
 {
+    // The alternative picture is read when it is first shown: most starts
+    // show the built-in one, and the first screen waits for nothing else.
+    if (!builtIn && !alternativeRead_) {
+        alternativeRead_ = true;
+        LoadPictureFile(registry().folder().path(pictures::AlternativePicture), *Image2);
+    }
     Image2->setVisible(!builtIn);
     Idef->setVisible(builtIn);
     xpcmdbutton1->setCaption(builtIn ? ToBuiltIn : ToAlternative);

@@ -46,4 +46,6 @@ private:
     void xpcmdbutton1_Click();
     void Timer1_Timer();
     void showPictureState(bool builtIn);
+
+    bool alternativeRead_ = false;
 };

@@ -1,3 +1,4 @@
+#include "platform/image.h"
 #include "shell/messagewindow.h"
 
 #include <QFontMetrics>
@@ -63,7 +64,7 @@ MessageWindow::MessageWindow(WindowRegistry& registry, const Design& design)
     : Form(design.name, design.width, design.height), registry_(registry), design_(design)
 {
     setCaption(design.caption);
-    setPicture(QPixmap(design.background));
+    setPicture(CompiledInPicture(design.background));
 
     ROButton1 = designkit::pushButton(this, {.name = QStringLiteral("ROButton1"),
                                              .place = okPlace(design),

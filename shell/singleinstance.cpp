@@ -1,64 +1,209 @@
 #include "shell/singleinstance.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 
 namespace {
 
 constexpr int kWaitMs = 2000;
 const QByteArray ShowRequest = "show\n";
 
-// Local socket names live in one folder for the whole machine: the name
-// carries the program folder's canonical path, hashed to a fixed length.
-QString serverNameOf(const ProgramFolder& folder)
+// The socket lives in the abstract namespace, which holds no file to clean
+// up and frees the name when its owner dies. Its name carries the program
+// folder's canonical path, hashed to a fixed length.
+QByteArray addressOf(const ProgramFolder& folder)
 {
     const QString canonical = QDir(folder.text()).canonicalPath();
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(canonical.isEmpty() ? folder.text() : canonical),
                                  QCryptographicHash::Sha256);
-    return QStringLiteral("kerrowin-") + QString::fromLatin1(hash.toHex().left(24));
+    return QByteArray(1, '\0') + "kerrowin-" + hash.toHex().left(24);
+}
+
+socklen_t fill(sockaddr_un& address, const QByteArray& name)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(name.size()));
+}
+
+// The abstract namespace is open to every user of the machine: only a
+// process of our own user is asked, or answered.
+bool peerIsUs(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+bool waitFor(int socket, short events, const QDeadlineTimer& deadline)
+{
+    pollfd entry{socket, events, 0};
+    int ready = 0;
+    do {
+        ready = poll(&entry, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (entry.revents & events) != 0;
+}
+
+// Where the lock is: here, with the open file in `held`; with another
+// process; or nowhere, for a folder that keeps no lock file.
+enum class Locked { Here, Elsewhere, NotHere };
+Locked lockFile(const QByteArray& path, int& held)
+{
+    // An owner that ends removes the file it locked; a start that opened it
+    // just before then locks a file no longer in the folder, and tries again.
+    for (;;) {
+        const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (file < 0)
+            return Locked::NotHere;
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            close(file);
+            return busy ? Locked::Elsewhere : Locked::NotHere;
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (fstat(file, &opened) == 0 && stat(path.constData(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+            held = file;
+            return Locked::Here;
+        }
+        close(file);
+    }
 }
 
 } // namespace
 
+// A start that has asked, until its request is read. The notifier goes
+// later, for it may be the one calling.
+struct SingleInstance::Caller {
+    int socket;
+    QSocketNotifier* notifier;
+    QByteArray received;
+
+    Caller(int s, QObject* parent)
+        : socket(s), notifier(new QSocketNotifier(s, QSocketNotifier::Read, parent))
+    {
+    }
+    ~Caller()
+    {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        close(socket);
+    }
+};
+
 SingleInstance::SingleInstance(const ProgramFolder& folder)
-    : lock_(folder.path(QStringLiteral("/kerrowin.lock"))), serverName_(serverNameOf(folder))
+    : lockPath_(QFile::encodeName(folder.path(QStringLiteral("/kerrowin.lock")))),
+      address_(addressOf(folder))
 {
-    // A running program holds its lock for hours; only a dead owner makes it
-    // stale, never its age.
-    lock_.setStaleLockTime(0);
-    if (!lock_.tryLock(0)) {
-        owns_ = lock_.error() != QLockFile::LockFailedError;
+    const Locked locked = lockFile(lockPath_, lock_);
+    owns_ = locked != Locked::Elsewhere;
+    if (locked != Locked::Here)
+        return;
+    listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listening_ < 0)
+        return;
+    sockaddr_un address{};
+    const socklen_t size = fill(address, address_);
+    if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
+        listen(listening_, 8) != 0) {
+        close(listening_);
+        listening_ = -1;
         return;
     }
-    owns_ = true;
-    // A socket left by an owner that died would refuse the name.
-    QLocalServer::removeServer(serverName_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_.listen(serverName_))
-        connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    waiting_ = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
+    connect(waiting_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+}
+
+SingleInstance::~SingleInstance()
+{
+    callers_.clear();
+    if (listening_ >= 0)
+        close(listening_);
+    if (lock_ >= 0) {
+        // Removed while still locked, so no start takes it meanwhile.
+        unlink(lockPath_.constData());
+        close(lock_);
+    }
 }
 
 bool SingleInstance::askOwnerToShow() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(kWaitMs))
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0)
         return false;
-    socket.write(ShowRequest);
-    const bool sent = socket.waitForBytesWritten(kWaitMs);
-    socket.disconnectFromServer();
-    return sent;
+    const QDeadlineTimer deadline(kWaitMs);
+    sockaddr_un address{};
+    const socklen_t size = fill(address, address_);
+    bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+    if (!connected && (errno == EINPROGRESS || errno == EAGAIN)) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = waitFor(s, POLLOUT, deadline) &&
+                    getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    qsizetype sent = 0;
+    if (connected && peerIsUs(s)) {
+        while (sent < ShowRequest.size() && waitFor(s, POLLOUT, deadline)) {
+            const ssize_t written = send(s, ShowRequest.constData() + sent,
+                                         std::size_t(ShowRequest.size() - sent), MSG_NOSIGNAL);
+            if (written < 0 && errno != EINTR && errno != EAGAIN)
+                break;
+            sent += std::max<ssize_t>(written, 0);
+        }
+    }
+    close(s);
+    return sent == ShowRequest.size();
 }
 
 void SingleInstance::answer()
 {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(ShowRequest))
-                emit ShowRequested();
-        });
+    for (;;) {
+        const int s = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (s < 0)
+            return;
+        if (!peerIsUs(s)) {
+            close(s);
+            continue;
+        }
+        auto caller = std::make_unique<Caller>(s, this);
+        Caller* raw = caller.get();
+        connect(raw->notifier, &QSocketNotifier::activated, this, [this, raw] { read(raw); });
+        callers_.push_back(std::move(caller));
     }
+}
+
+void SingleInstance::read(Caller* caller)
+{
+    char buffer[64];
+    ssize_t got = 0;
+    while (caller->received.size() < ShowRequest.size() &&
+           (got = recv(caller->socket, buffer, sizeof buffer, 0)) > 0)
+        caller->received.append(buffer, got);
+    const bool asked = caller->received.startsWith(ShowRequest);
+    if (!asked && got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    // One request per caller: answered, or the caller went without one.
+    callers_.erase(std::find_if(callers_.begin(), callers_.end(),
+                                [caller](const auto& held) { return held.get() == caller; }));
+    if (asked)
+        emit ShowRequested();
 }

@@ -1,22 +1,27 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include <memory>
+#include <vector>
+
 #include <QObject>
 
 #include "shell/programfolder.h"
+
+class QSocketNotifier;
 
 // One running Kerrowin per program folder. Two instances on one folder would
 // share temp/ and config/: the second one's load deletes the first one's
 // answers and resets its counters. The first to start holds a lock file in
 // the folder and listens on a local socket named after the folder; a later
 // start asks it to come to the front and ends before it touches any file.
-// The lock of a process that has died is taken over.
+// The lock is the kernel's, on the file kerrowin.lock: it goes with its
+// process, however that ends, and the file goes at a normal end.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
     explicit SingleInstance(const ProgramFolder& folder);
+    ~SingleInstance() override;
 
     // Whether this process may use the folder: it holds the lock, or the
     // folder takes no lock at all (a folder that cannot be written takes no
@@ -31,10 +36,15 @@ signals:
     void ShowRequested();
 
 private:
+    struct Caller;
     void answer();
+    void read(Caller* caller);
 
-    QLockFile lock_;
-    QString serverName_;
-    QLocalServer server_;
+    QByteArray lockPath_;
+    int lock_ = -1;
+    QByteArray address_;
+    int listening_ = -1;
+    QSocketNotifier* waiting_ = nullptr;
+    std::vector<std::unique_ptr<Caller>> callers_;
     bool owns_ = false;
 };

@@ -1,5 +1,6 @@
 #include "shell/textfile.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -95,4 +96,14 @@ QString TextFile::article(const QString& path)
 void TextFile::complain(const QString& problem) const
 {
     qCCritical(textFileProblems).noquote() << "The text file" << path_ << problem;
+}
+
+QStringList TextFile::everyFile()
+{
+    QStringList files;
+    QDirIterator found(QStringLiteral(":/texts"), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    files.sort();
+    return files;
 }

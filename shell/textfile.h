@@ -40,6 +40,9 @@ public:
     // line for line as the page shows it, its lines joined with CR LF.
     static QString article(const QString& path);
 
+    // Every text file compiled into the program, under ":/texts".
+    static QStringList everyFile();
+
 private:
     void complain(const QString& problem) const;
 

@@ -10,8 +10,8 @@ namespace pictures {
 // left) and what shows before a sign's symbol.
 inline const Name StarFlowerPink(":/pictures/starprofiles/flower_pink.gif");
 inline const Name StarFlowerOrange(":/pictures/starprofiles/flower_orange.gif");
-inline const Name FlowerCursor(":/pictures/starprofiles/cursor.png");
-inline const Name SymbolPlaceholder(":/pictures/starprofiles/placeholder.gif");
+inline const Name FlowerCursor(":/pictures/starprofiles/cursor.pixels");
+inline const Name SymbolPlaceholder(":/pictures/starprofiles/placeholder.pixels");
 
 // The star signs' symbols, files of the program folder, one per sign label.
 inline const Name SymbolBy("/images/by.gif");

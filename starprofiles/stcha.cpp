@@ -127,7 +127,7 @@ Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
     imop1Holder = designkit::image(
         groupBox,
         {holderArray.name.toString(), {240, 960, 135, 120}, pictures::StarFlowerPink, false});
-    imop1Holder->setCursor(QCursor(QPixmap(pictures::FlowerCursor), 0, 0));
+    imop1Holder->setCursor(QCursor(CompiledInPicture(pictures::FlowerCursor), 0, 0));
     connect(imop1Holder, &Control::Click, this,
             [this, &holderArray] { flowerClick(holderArray, 0); });
     for (const FlowerArray& array : flowerArrays()) {

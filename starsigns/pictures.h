@@ -6,6 +6,6 @@
 // (assets/workshop/*_pictures.cpp, by its path).
 namespace pictures {
 
-inline const Name AdvancedAnalysis(":/pictures/starsigns/image2.gif");
+inline const Name AdvancedAnalysis(":/pictures/starsigns/image2.pixels");
 
 } // namespace pictures

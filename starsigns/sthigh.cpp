@@ -50,7 +50,7 @@ void Sthigh::setMousePointer(int pointer)
 {
     mousePointer_ = pointer;
     if (pointer == 99)
-        Image2->setCursor(QCursor(QPixmap(pictures::RedArrowCursor), 0, 0));
+        Image2->setCursor(QCursor(CompiledInPicture(pictures::RedArrowCursor), 0, 0));
     else
         Image2->unsetCursor();
 }

@@ -6,8 +6,8 @@
 // (assets/workshop/*_pictures.cpp, by its path).
 namespace pictures {
 
-inline const Name RatingMark(":/pictures/temperament/mark.png");
-inline const Name RatingMarkChosen(":/pictures/temperament/mark_chosen.png");
-inline const Name TemperamentSide(":/pictures/temperament/imfl.jpg");
+inline const Name RatingMark(":/pictures/temperament/mark.pixels");
+inline const Name RatingMarkChosen(":/pictures/temperament/mark_chosen.pixels");
+inline const Name TemperamentSide(":/pictures/temperament/imfl.pixels");
 
 } // namespace pictures

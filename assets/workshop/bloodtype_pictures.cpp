@@ -621,7 +621,7 @@ QImage paintPairCursor()
 }
 
 const PictureRows rows = {
-    {"bloodtype/drop.png", {32, 32}, Format::Png, paintBloodDrop, Destination::Resource},
+    {"bloodtype/drop.pixels", {32, 32}, Format::Png, paintBloodDrop, Destination::Resource},
     {"bloodtype/heart_pink.gif", BulletSize, Format::Gif, heartFirstFrame<Pink>,
      Destination::Resource, heartBeat<Pink>},
     {"bloodtype/heart_orange.gif", BulletSize, Format::Gif, heartFirstFrame<Orange>,
@@ -630,7 +630,7 @@ const PictureRows rows = {
      Destination::Resource, heartBeat<Purple>},
     {"bloodtype/heart_blue.gif", BulletSize, Format::Gif, heartFirstFrame<Blue>,
      Destination::Resource, heartBeat<Blue>},
-    {"bloodtype/pair_cursor.png", {32, 32}, Format::Png, paintPairCursor, Destination::Resource},
+    {"bloodtype/pair_cursor.pixels", {32, 32}, Format::Png, paintPairCursor, Destination::Resource},
 };
 const PictureRows cards = cardRows(std::make_index_sequence<std::size(Cards)>());
 

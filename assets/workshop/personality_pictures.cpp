@@ -129,17 +129,21 @@ QImage paintQuestionnaireSide()
 }
 
 const PictureRows rows = {
-    {"personality/button.png",
+    {"personality/button.pixels",
      {49, 19},
      Format::Png,
      paintQuestionnaireFace,
      Destination::Resource},
-    {"personality/button_pressed.png",
+    {"personality/button_pressed.pixels",
      {49, 19},
      Format::Png,
      paintQuestionnaireFacePressed,
      Destination::Resource},
-    {"personality/ifl.jpg", {88, 263}, Format::Jpeg, paintQuestionnaireSide, Destination::Resource},
+    {"personality/ifl.pixels",
+     {88, 263},
+     Format::Jpeg,
+     paintQuestionnaireSide,
+     Destination::Resource},
 };
 
 } // namespace

@@ -12,7 +12,9 @@
 enum class Destination { ProgramFolder, Resource };
 
 // JPEG for pictures without transparency, GIF where the programs expect a GIF,
-// PNG for a resource that needs lossless pixels with alpha.
+// PNG for lossless pixels with alpha. A still resource whose name ends in
+// ".pixels" is kept as the pixels that format decodes to, as a window draws
+// them (platform/pixelsfile.h): showing it decodes nothing.
 enum class Format { Jpeg, Gif, Png };
 
 struct Picture {

@@ -97,10 +97,10 @@ QImage paintPushButtonPressed()
 }
 
 const PictureRows rows = {
-    {"robutton_0.png", {18, 21}, Format::Png, paintPushButtonDisabled, Destination::Resource},
-    {"robutton_1.png", {18, 21}, Format::Png, paintPushButtonNormal, Destination::Resource},
-    {"robutton_2.png", {18, 21}, Format::Png, paintPushButtonHover, Destination::Resource},
-    {"robutton_3.png", {18, 21}, Format::Png, paintPushButtonPressed, Destination::Resource},
+    {"robutton_0.pixels", {18, 21}, Format::Png, paintPushButtonDisabled, Destination::Resource},
+    {"robutton_1.pixels", {18, 21}, Format::Png, paintPushButtonNormal, Destination::Resource},
+    {"robutton_2.pixels", {18, 21}, Format::Png, paintPushButtonHover, Destination::Resource},
+    {"robutton_3.pixels", {18, 21}, Format::Png, paintPushButtonPressed, Destination::Resource},
 };
 
 } // namespace

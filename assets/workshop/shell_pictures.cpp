@@ -231,17 +231,21 @@ QImage paintTitle()
 }
 
 const PictureRows rows = {
-    {"main_background.jpg", {534, 360}, Format::Jpeg, paintMainBackground, Destination::Resource},
-    {"idef.jpg", {400, 244}, Format::Jpeg, paintBuiltInPicture, Destination::Resource},
+    {"main_background.pixels",
+     {534, 360},
+     Format::Jpeg,
+     paintMainBackground,
+     Destination::Resource},
+    {"idef.pixels", {400, 244}, Format::Jpeg, paintBuiltInPicture, Destination::Resource},
     {"data/sa.rar", {491, 265}, Format::Jpeg, paintAlternativePicture, Destination::ProgramFolder},
     {"images/heart.jpg", {49, 41}, Format::Jpeg, paintHeart, Destination::ProgramFolder},
     {"images/flower.jpg", {369, 249}, Format::Jpeg, paintFlower, Destination::ProgramFolder},
-    {"progress_fill.png", {8, 12}, Format::Png, paintProgressFill, Destination::Resource},
-    {"minimise.png", {17, 16}, Format::Png, paintMinimiseNormal, Destination::Resource},
-    {"minimise_pressed.png", {17, 16}, Format::Png, paintMinimisePressed, Destination::Resource},
-    {"close.png", {17, 16}, Format::Png, paintCloseNormal, Destination::Resource},
-    {"close_pressed.png", {17, 16}, Format::Png, paintClosePressed, Destination::Resource},
-    {"title.gif", {92, 21}, Format::Gif, paintTitle, Destination::Resource},
+    {"progress_fill.pixels", {8, 12}, Format::Png, paintProgressFill, Destination::Resource},
+    {"minimise.pixels", {17, 16}, Format::Png, paintMinimiseNormal, Destination::Resource},
+    {"minimise_pressed.pixels", {17, 16}, Format::Png, paintMinimisePressed, Destination::Resource},
+    {"close.pixels", {17, 16}, Format::Png, paintCloseNormal, Destination::Resource},
+    {"close_pressed.pixels", {17, 16}, Format::Png, paintClosePressed, Destination::Resource},
+    {"title.pixels", {92, 21}, Format::Gif, paintTitle, Destination::Resource},
 };
 
 } // namespace

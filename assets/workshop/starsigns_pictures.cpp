@@ -91,8 +91,12 @@ QImage paintRedArrowCursor()
 }
 
 const PictureRows rows = {
-    {"starsigns/image2.gif", {161, 211}, Format::Gif, paintAdvancedAnalysis, Destination::Resource},
-    {"red_arrow.png", {32, 32}, Format::Png, paintRedArrowCursor, Destination::Resource},
+    {"starsigns/image2.pixels",
+     {161, 211},
+     Format::Gif,
+     paintAdvancedAnalysis,
+     Destination::Resource},
+    {"red_arrow.pixels", {32, 32}, Format::Png, paintRedArrowCursor, Destination::Resource},
 };
 
 } // namespace

@@ -74,9 +74,17 @@ QImage paintTemperamentSide()
 }
 
 const PictureRows rows = {
-    {"temperament/mark.png", {12, 12}, Format::Png, paintMarkUnchosen, Destination::Resource},
-    {"temperament/mark_chosen.png", {12, 12}, Format::Png, paintMarkChosen, Destination::Resource},
-    {"temperament/imfl.jpg", {88, 263}, Format::Jpeg, paintTemperamentSide, Destination::Resource},
+    {"temperament/mark.pixels", {12, 12}, Format::Png, paintMarkUnchosen, Destination::Resource},
+    {"temperament/mark_chosen.pixels",
+     {12, 12},
+     Format::Png,
+     paintMarkChosen,
+     Destination::Resource},
+    {"temperament/imfl.pixels",
+     {88, 263},
+     Format::Jpeg,
+     paintTemperamentSide,
+     Destination::Resource},
 };
 
 } // namespace

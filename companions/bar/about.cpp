@@ -11,14 +11,14 @@ About::About(const AboutDesign& design)
     : Form(QStringLiteral("about"), 5310, 2835, BorderStyle::FixedToolWindow), lines_(design.lines)
 {
     setCaption(design.caption);
-    setWindowIcon(QIcon(design.icon));
+    setWindowIcon(QIcon(CompiledInPicture(design.icon)));
     setBackColor(colors::ActiveBorder);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // The icon lies under the text, which shows it through.
     programIcon = new Image(this, design.iconName);
     programIcon->Move(design.iconLeft, 2040, 720, 720);
-    programIcon->setPicture(QPixmap(design.icon));
+    programIcon->setPicture(CompiledInPicture(design.icon));
     Labout = new Label(this, QStringLiteral("Labout"));
     Labout->setBackStyle(Label::BackStyle::Transparent);
     Labout->Move(0, 0, 5295, 2835);

@@ -40,7 +40,7 @@ Image* addPictureHolder(QWidget* bar, const QString& name, const QString& pictur
     constexpr float HolderTop = 1200;
     constexpr float HolderPitch = 240;
     auto* holder = new Image(bar, name);
-    holder->setPicture(QPixmap(picture));
+    holder->setPicture(CompiledInPicture(picture));
     holder->Move(HolderPitch * float(slot), HolderTop);
     return holder;
 }

@@ -36,12 +36,12 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
       makeFlash_(std::move(makeFlash)), about_(aboutDesign())
 {
     setCaption(QStringLiteral("QuindleF"));
-    setWindowIcon(QIcon(pictures::FlashIcon));
-    setPicture(QPixmap(pictures::FlashBar));
+    setWindowIcon(QIcon(CompiledInPicture(pictures::FlashIcon)));
+    setPicture(CompiledInPicture(pictures::FlashBar));
 
     logo = new Image(this, QStringLiteral("logo"));
     logo->Move(75, 75, 135, 135);
-    logo->setPicture(QPixmap(pictures::FlashLogo));
+    logo->setPicture(CompiledInPicture(pictures::FlashLogo));
 
     Llogo = new Label(this, QStringLiteral("Llogo"));
     Llogo->setDesignFont(fonts::designFont(fonts::ArialNarrow, 8.25, true));
@@ -54,7 +54,7 @@ FlashPlayerBar::FlashPlayerBar(std::unique_ptr<CommonDialog> dialog, FlashContro
     Pbox = new PictureBox(this, QStringLiteral("Pbox"));
     Pbox->setBorder(false);
     Pbox->setBackColor(0x380B1E);
-    Pbox->setPicture(QPixmap(pictures::FlashMarquee));
+    Pbox->setPicture(CompiledInPicture(pictures::FlashMarquee));
     Pbox->Move(3840, 30, 3055, 255);
 
     Lname = new Label(Pbox, QStringLiteral("Lname"));

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "companions/flashplayer/pictures.h"
+#include "platform/image.h"
 #include "platform/twips.h"
 
 namespace {
@@ -26,7 +27,7 @@ MovieWindow::MovieWindow(const FlashControlMaker& makeFlash)
     : Form(QStringLiteral("Form2"), 6210, 4005, BorderStyle::Sizable)
 {
     setCaption(QStringLiteral("QUINDLEF"));
-    setWindowIcon(QIcon(pictures::FlashIcon));
+    setWindowIcon(QIcon(CompiledInPicture(pictures::FlashIcon)));
     setAttribute(Qt::WA_DeleteOnClose);
     ShockwaveFlash1 = makeFlash(this, QStringLiteral("ShockwaveFlash1"), ShockwaveFlash1Design);
     Form_Resize();

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         if (!flags.contains("--no-sandbox"))
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
-    WaitForDisplay();
+    const DisplayWait display;
     QApplication app(argc, argv);
     // The bar alone ends the program: closing the movie window or the about
     // box, the last windows with a taskbar button, leaves it running.

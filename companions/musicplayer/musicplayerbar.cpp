@@ -43,15 +43,15 @@ MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
     : BarForm(QStringLiteral("music")), MMControl1(std::move(media)),
       CommonDialog1(std::move(dialog)), about_(aboutDesign())
 {
-    setWindowIcon(QIcon(pictures::MusicIcon));
-    setPicture(QPixmap(pictures::MusicBar));
+    setWindowIcon(QIcon(CompiledInPicture(pictures::MusicIcon)));
+    setPicture(CompiledInPicture(pictures::MusicBar));
     // The program ends with its last window. Qt passes over tool windows
     // when it looks for that one; the bar and the about box must count.
     setAttribute(Qt::WA_QuitOnClose);
 
     logo = new Image(this, QStringLiteral("logo"));
     logo->Move(80, 75, 165, 165);
-    logo->setPicture(QPixmap(pictures::MusicLogo));
+    logo->setPicture(CompiledInPicture(pictures::MusicLogo));
 
     Label3 = addLabel(this, QStringLiteral("Label3"), 480, 1980,
                       QStringLiteral("Quindle Mp3 Player DEMO"));
@@ -62,9 +62,9 @@ MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
 
     // The two halves of the switch lie on one spot; one shows at a time.
     topm = addImageButton(this, QStringLiteral("topm"), 6840, 45, QStringLiteral("不在最前"));
-    topm->setPicture(QPixmap(pictures::MusicOnTop));
+    topm->setPicture(CompiledInPicture(pictures::MusicOnTop));
     topn = addImageButton(this, QStringLiteral("topn"), 6840, 45, QStringLiteral("窗口最前"));
-    topn->setPicture(QPixmap(pictures::MusicNotOnTop));
+    topn->setPicture(CompiledInPicture(pictures::MusicNotOnTop));
     topn->hide();
 
     // openm_MouseDown ... exitm_MouseUp: each row's press look; openm_MouseUp
@@ -91,7 +91,7 @@ MusicPlayerBar::MusicPlayerBar(std::unique_ptr<CommonDialog> dialog,
 
     // Nothing is open yet: play wears a light-grey picture of its own.
     showHolder(*openm, *openup);
-    playm->setPicture(QPixmap(pictures::MusicPlayStart));
+    playm->setPicture(CompiledInPicture(pictures::MusicPlayStart));
     playm->setEnabled(false);
     setButton(*pausem, *unpause, false);
     showHolder(*exitm, *exitup);

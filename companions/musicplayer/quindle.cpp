@@ -8,16 +8,17 @@
 #include "platform/appsetup.h"
 #include "platform/displaywait.h"
 #include "platform/commondialog.h"
+#include "platform/image.h"
 #include "platform/latermedia.h"
 #include "platform/mmcontrol.h"
 
 int main(int argc, char** argv)
 {
-    WaitForDisplay();
+    const DisplayWait display;
     QApplication app(argc, argv);
     SetUpApplication();
     // The video window carries the program's icon too.
-    QApplication::setWindowIcon(QIcon(pictures::MusicIcon));
+    QApplication::setWindowIcon(QIcon(CompiledInPicture(pictures::MusicIcon)));
 
     // The program ends when its last window closes: the bar on exit, or an
     // about box left open after it.

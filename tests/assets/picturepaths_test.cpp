@@ -8,6 +8,7 @@
 
 // Every folder's pictures.h, gathered by the build.
 #include "everypicturename.h"
+#include "platform/image.h"
 #include "platform/picturename.h"
 
 namespace {
@@ -19,6 +20,13 @@ void expectPicture(const QString& path)
     // The program folder's alternative picture is a JPEG by another name.
     reader.setDecideFormatFromContent(true);
     EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+}
+
+// As the windows read it.
+void expectCompiledIn(const QString& resource)
+{
+    SCOPED_TRACE(resource.toStdString());
+    EXPECT_FALSE(ReadPictureResource(resource).isEmpty());
 }
 
 bool isResource(QLatin1StringView name)
@@ -34,7 +42,7 @@ TEST(PicturePaths, NameResourcesCompiledIntoThePrograms)
     ASSERT_TRUE(std::any_of(names.begin(), names.end(), isResource));
     for (const QLatin1StringView name : names) {
         if (isResource(name))
-            expectPicture(name);
+            expectCompiledIn(name);
     }
 }
 

@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include "assets/workshop/picturetable.h"
+#include "assets/workshop/workshop.h"
+#include "platform/pixelsfile.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ QByteArray formatName(Format format)
     return {};
 }
 
+QImage deliveredPixels(const Picture& picture)
+{
+    const QResource file(deliveredPath(picture));
+    return pixelsfile::decode(QByteArrayView(file.data(), file.size())).copy();
+}
+
 const Picture& row(std::string_view path)
 {
     static const std::vector<Picture> table = pictureTable();
@@ -51,9 +60,10 @@ const Picture& row(std::string_view path)
 // nothing else refers to, which a linker is free to leave out.
 TEST(PictureTable, HoldsTheRowsOfEveryPainterFile)
 {
-    for (const char* path : {"main_background.jpg", "images/heart.jpg", "robutton_0.png",
-                             "msg_background.jpg", "xpgroupbox_frame.png", "personality/ifl.jpg",
-                             "quindlef/bar.png", "quindle/bar.png", "images/by.gif"}) {
+    for (const char* path :
+         {"main_background.pixels", "images/heart.jpg", "robutton_0.pixels",
+          "msg_background.pixels", "xpgroupbox_frame.pixels", "personality/ifl.pixels",
+          "quindlef/bar.pixels", "quindle/bar.pixels", "images/by.gif"}) {
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(row(path));
     }
@@ -80,6 +90,19 @@ TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
         const QImage painted = picture.paint();
         ASSERT_FALSE(painted.isNull());
         EXPECT_EQ(painted.size(), picture.size);
+        if (QString::fromUtf8(picture.path).endsWith(QLatin1String(pixelsfile::Suffix))) {
+            // Kept as drawn: the picture its format gives, to the pixel. (The
+            // title's lettering is painted in the fonts of the process, and
+            // its GIF's palette follows; here only its size is compared.)
+            ASSERT_EQ(picture.destination, Destination::Resource);
+            ASSERT_EQ(picture.animate, nullptr);
+            const QImage delivered = deliveredPixels(picture);
+            if (picture.format == Format::Gif)
+                EXPECT_EQ(delivered.size(), picture.size);
+            else
+                EXPECT_EQ(delivered, asDrawn(painted, picture.format));
+            continue;
+        }
         QImageReader reader(deliveredPath(picture));
         // A program-folder file's name need not tell its format.
         reader.setDecideFormatFromContent(true);
@@ -95,9 +118,10 @@ TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
 
 TEST(PictureWorkshop, MainBackgroundIsRuledPaperInAnOutline)
 {
-    const QImage painted = row("main_background.jpg").paint();
+    const Picture& background = row("main_background.pixels");
+    const QImage painted = background.paint();
     ASSERT_EQ(painted.size(), QSize(534, 360));
-    const QImage delivered(QStringLiteral(":/pictures/main_background.jpg"));
+    const QImage delivered = deliveredPixels(background);
     ASSERT_EQ(delivered.size(), painted.size());
 
     const struct {
@@ -112,7 +136,8 @@ TEST(PictureWorkshop, MainBackgroundIsRuledPaperInAnOutline)
     for (const auto& s : samples) {
         SCOPED_TRACE(testing::Message() << "pixel " << s.x << "," << s.y);
         EXPECT_EQ(painted.pixel(s.x, s.y), s.colour);
-        // JPEG blurs a 1-pixel line a little, never into its neighbour's colour.
+        // Its JPEG blurs a 1-pixel line a little, never into its neighbour's
+        // colour.
         const QRgb got = delivered.pixel(s.x, s.y);
         EXPECT_NEAR(qRed(got), qRed(s.colour), 10);
         EXPECT_NEAR(qGreen(got), qGreen(s.colour), 10);

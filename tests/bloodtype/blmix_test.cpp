@@ -225,7 +225,7 @@ TEST_F(BlmixWindow, TheBulletsBeatAndThePointerIsItsOwn)
     const QCursor pointer = blmix()->bullets[0]->cursor();
     EXPECT_EQ(pointer.pixmap().size(), QSize(32, 32));
     EXPECT_EQ(pointer.hotSpot(), QPoint(0, 0));
-    EXPECT_NE(pointer.pixmap().toImage(), QPixmap(pictures::RedArrowCursor).toImage());
+    EXPECT_NE(pointer.pixmap().toImage(), CompiledInPicture(pictures::RedArrowCursor).toImage());
 
     // A shown cell plays its bullet's frames in turn.
     chooseSection(2);

@@ -55,7 +55,7 @@ protected:
             return false;
         const QCursor cursor = widget->cursor();
         return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == QPoint(0, 0) &&
-               cursor.pixmap().toImage() == QPixmap(pictures::RedArrowCursor).toImage();
+               cursor.pixmap().toImage() == CompiledInPicture(pictures::RedArrowCursor).toImage();
     }
 };
 

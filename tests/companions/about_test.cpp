@@ -18,7 +18,7 @@ const QString CrLf = QStringLiteral("\r\n");
 AboutDesign quindleF()
 {
     return {QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(),
-            QStringLiteral(":/pictures/quindlef/icon.png")};
+            QStringLiteral(":/pictures/quindlef/icon.pixels")};
 }
 
 TEST(AboutTexts, AreTheProgramsOwnLines)

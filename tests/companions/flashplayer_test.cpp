@@ -8,7 +8,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
-#include <QImageReader>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,36 +33,36 @@ const QString MovieB = QStringLiteral("/home/me/动画/second movie.swf");
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Purple = 0xC000C0;
 
-TEST(QuindleFPictures, HaveTheirDesignedSizesAndFormats)
+TEST(QuindleFPictures, HaveTheirDesignedSizesAndOpacity)
 {
     const struct {
         const char* name;
         QSize size;
-        const char* format;
+        const char* look; // the format the workshop drew it in
     } pictures[] = {
-        {"quindlef/bar.png", {538, 21}, "png"},
-        {"quindlef/marquee.png", {279, 15}, "png"},
-        {"quindlef/logo.gif", {9, 9}, "gif"},
-        {"quindlef/icon.png", {48, 48}, "png"},
-        {"companions/open_up.png", {14, 12}, "png"},
-        {"companions/open_down.png", {14, 12}, "png"},
-        {"companions/play_up.png", {14, 12}, "png"},
-        {"companions/play_down.png", {14, 12}, "png"},
-        {"companions/play_grey.png", {14, 12}, "png"},
-        {"companions/pause_up.png", {14, 12}, "png"},
-        {"companions/pause_down.png", {14, 12}, "png"},
-        {"companions/pause_grey.png", {14, 12}, "png"},
-        {"companions/exit_up.png", {14, 12}, "png"},
-        {"companions/exit_down.png", {14, 12}, "png"},
+        {"quindlef/bar.pixels", {538, 21}, "png"},
+        {"quindlef/marquee.pixels", {279, 15}, "png"},
+        {"quindlef/logo.pixels", {9, 9}, "gif"},
+        {"quindlef/icon.pixels", {48, 48}, "png"},
+        {"companions/open_up.pixels", {14, 12}, "png"},
+        {"companions/open_down.pixels", {14, 12}, "png"},
+        {"companions/play_up.pixels", {14, 12}, "png"},
+        {"companions/play_down.pixels", {14, 12}, "png"},
+        {"companions/play_grey.pixels", {14, 12}, "png"},
+        {"companions/pause_up.pixels", {14, 12}, "png"},
+        {"companions/pause_down.pixels", {14, 12}, "png"},
+        {"companions/pause_grey.pixels", {14, 12}, "png"},
+        {"companions/exit_up.pixels", {14, 12}, "png"},
+        {"companions/exit_down.pixels", {14, 12}, "png"},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
-        QImageReader reader(QStringLiteral(":/pictures/") + QString::fromLatin1(picture.name));
-        EXPECT_EQ(reader.format(), QByteArray(picture.format));
-        const QImage image = reader.read();
+        const QImage image =
+            CompiledInPicture(QStringLiteral(":/pictures/") + QString::fromLatin1(picture.name))
+                .toImage();
         EXPECT_EQ(image.size(), picture.size);
         // The bar's bitmaps are opaque, 24-bit colour.
-        if (picture.format == std::string_view("png")) {
+        if (picture.look == std::string_view("png")) {
             EXPECT_FALSE(image.hasAlphaChannel());
         }
     }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QImageReader>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -17,6 +16,7 @@
 #include "companions/bar/imagebutton.h"
 #include "companions/musicplayer/timetext.h"
 #include "platform/colors.h"
+#include "companions/musicplayer/pictures.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "tests/companions/barfixture.h"
@@ -53,31 +53,30 @@ TEST(TimeText, WritesMinutesAndSecondsAfterTheirSignPlaces)
     }
 }
 
-TEST(QuindlePictures, HaveTheirDesignedSizesAndFormats)
+TEST(QuindlePictures, HaveTheirDesignedSizesAndOpacity)
 {
     const struct {
         const char* name;
         QSize size;
-        const char* format;
+        const char* look; // the format the workshop drew it in
     } pictures[] = {
-        {"bar.png", {538, 21}, "png"},       {"logo.gif", {11, 11}, "gif"},
-        {"icon.png", {48, 48}, "png"},       {"open_up.png", {14, 12}, "png"},
-        {"open_down.png", {14, 12}, "png"},  {"play_up.png", {14, 12}, "png"},
-        {"play_down.png", {14, 12}, "png"},  {"play_grey.png", {14, 12}, "png"},
-        {"play_start.png", {14, 12}, "png"}, {"pause_up.png", {14, 12}, "png"},
-        {"pause_down.png", {14, 12}, "png"}, {"pause_grey.png", {14, 12}, "png"},
-        {"exit_up.png", {14, 12}, "png"},    {"exit_down.png", {14, 12}, "png"},
-        {"topmost.png", {14, 12}, "png"},    {"not_topmost.png", {14, 12}, "png"},
+        {"bar.pixels", {538, 21}, "png"},       {"logo.pixels", {11, 11}, "gif"},
+        {"icon.pixels", {48, 48}, "png"},       {"open_up.pixels", {14, 12}, "png"},
+        {"open_down.pixels", {14, 12}, "png"},  {"play_up.pixels", {14, 12}, "png"},
+        {"play_down.pixels", {14, 12}, "png"},  {"play_grey.pixels", {14, 12}, "png"},
+        {"play_start.pixels", {14, 12}, "png"}, {"pause_up.pixels", {14, 12}, "png"},
+        {"pause_down.pixels", {14, 12}, "png"}, {"pause_grey.pixels", {14, 12}, "png"},
+        {"exit_up.pixels", {14, 12}, "png"},    {"exit_down.pixels", {14, 12}, "png"},
+        {"topmost.pixels", {14, 12}, "png"},    {"not_topmost.pixels", {14, 12}, "png"},
     };
     QList<QImage> buttonLooks;
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
-        QImageReader reader(QStringLiteral(":/pictures/quindle/") +
-                            QString::fromLatin1(picture.name));
-        EXPECT_EQ(reader.format(), QByteArray(picture.format));
-        const QImage image = reader.read();
+        const QImage image = CompiledInPicture(QStringLiteral(":/pictures/quindle/") +
+                                               QString::fromLatin1(picture.name))
+                                 .toImage();
         EXPECT_EQ(image.size(), picture.size);
-        if (QByteArray(picture.format) == "png") {
+        if (QByteArray(picture.look) == "png") {
             EXPECT_FALSE(image.hasAlphaChannel());
         }
         if (image.size() == QSize(14, 12)) {
@@ -103,8 +102,7 @@ protected:
     // comes from no holder.
     QString look(const Image& button) const
     {
-        if (button.Picture().toImage() ==
-            QImage(QStringLiteral(":/pictures/quindle/play_start.png")))
+        if (button.Picture().toImage() == CompiledInPicture(pictures::MusicPlayStart).toImage())
             return QStringLiteral("start");
         return holderShown(button, {bar->openup, bar->opendown, bar->playup, bar->playdown,
                                     bar->unplay, bar->pauseup, bar->pausedown, bar->unpause,

@@ -1,3 +1,5 @@
+#include "platform/image.h"
+#include "controls/pictures.h"
 #include "controls/robutton.h"
 
 #include <cmath>
@@ -32,7 +34,7 @@ const QColor kGround(0xD7, 0xD7, 0xD7);
 // A state picture as the surface shows it: over the surface's grey.
 QImage onGround(int look)
 {
-    const QImage picture(QStringLiteral(":/pictures/robutton_%1.png").arg(look));
+    const QImage picture = CompiledInPicture(pictures::RoButton[look]).toImage();
     QImage shown(picture.size(), QImage::Format_RGB32);
     shown.fill(kGround);
     QPainter painter(&shown);

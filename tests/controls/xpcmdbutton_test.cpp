@@ -1,3 +1,5 @@
+#include "platform/image.h"
+#include "controls/pictures.h"
 #include "controls/xpcmdbutton.h"
 
 #include <QSignalSpy>
@@ -39,9 +41,8 @@ struct ButtonOnWindow {
 
 TEST(XpCmdButton, FaceStripHoldsTheFiveLooks)
 {
-    const QImage strip(QStringLiteral(":/pictures/xpcmdbutton_strip.png"));
+    const QImage strip = CompiledInPicture(pictures::XpCmdButtonStrip).toImage();
     ASSERT_EQ(strip.size(), QSize(90, 21));
-    EXPECT_EQ(strip.format(), QImage::Format_Indexed8);
     const QColor outline = bgr(0x743C00);
     const struct {
         int cell, x, y;
@@ -69,9 +70,9 @@ TEST(XpCmdButton, FaceStripHoldsTheFiveLooks)
 TEST(XpCmdButton, PictureClipCutsTheStripIntoCells)
 {
     PictureClip clip;
-    clip.setPicture(QPixmap(QStringLiteral(":/pictures/xpcmdbutton_strip.png")));
+    clip.setPicture(CompiledInPicture(pictures::XpCmdButtonStrip));
     clip.setCols(5);
-    const QImage strip(QStringLiteral(":/pictures/xpcmdbutton_strip.png"));
+    const QImage strip = CompiledInPicture(pictures::XpCmdButtonStrip).toImage();
     for (std::int16_t n = 0; n < 5; ++n) {
         const QImage cell = clip.GraphicCell(n).toImage();
         ASSERT_EQ(cell.size(), QSize(18, 21));
@@ -86,7 +87,7 @@ TEST(XpCmdButton, PictureClipCutsTheStripIntoCells)
 TEST(XpCmdButton, FaceIsTheCellStretchedAroundItsCorners)
 {
     ButtonOnWindow w;
-    const QImage strip(QStringLiteral(":/pictures/xpcmdbutton_strip.png"));
+    const QImage strip = CompiledInPicture(pictures::XpCmdButtonStrip).toImage();
     const struct {
         QPoint face;
         QPoint cell;

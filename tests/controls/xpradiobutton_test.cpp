@@ -1,3 +1,4 @@
+#include "controls/pictures.h"
 #include "controls/xpradiobutton.h"
 
 #include <QSignalSpy>
@@ -34,7 +35,7 @@ xpradiobutton* addOption(QWidget* container, const QString& name, const QString&
 
 QImage pictureFile(int index)
 {
-    return QImage(QStringLiteral(":/pictures/xpradiobutton_%1.png").arg(index));
+    return CompiledInPicture(pictures::XpRadioButton[index]).toImage();
 }
 
 TEST(XpRadioButton, StatePicturesHaveTheirSizesAndColours)

@@ -80,14 +80,34 @@ TEST_F(MainWindow, StartReadsNoFileThatIsNoRegularFile)
     const FifoFeeder picture(folder.path("/data/sa.rar"), built.read("/data/sa.rar"));
     EXPECT_TRUE(main()->Idef->Visible());
     EXPECT_FALSE(main()->Image2->Visible());
-    EXPECT_TRUE(main()->Image2->Picture().isNull());
     EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("关 于"));
+    main()->Show();
+    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    EXPECT_TRUE(main()->Image2->Visible());
+    EXPECT_TRUE(main()->Image2->Picture().isNull());
 }
 
-TEST_F(MainWindow, StartLoadsTheAlternativePictureAndRegistersTheScrollBar)
+// The alternative picture is read when it is first shown, at the start or at
+// the first toggle, and only then.
+TEST_F(MainWindow, TheAlternativePictureIsReadWhenFirstShown)
 {
     folder.copyFromBuild("/data/sa.rar");
+    EXPECT_TRUE(main()->Image2->Picture().isNull());
+    main()->Show();
+    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
     EXPECT_EQ(main()->Image2->Picture().size(), QSize(491, 265));
+
+    TestProgramFolder alternative;
+    alternative.copyFromBuild("/data/sa.rar");
+    alternative.write("/config/sta.dat", "0\r\n");
+    WindowRegistry windows(alternative.folder());
+    windows.add("main", [](WindowRegistry& r) { return new Main(r); });
+    EXPECT_EQ(windows.window<Main>("main")->Image2->Picture().size(), QSize(491, 265));
+}
+
+TEST_F(MainWindow, StartRegistersTheScrollBar)
+{
+    main();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].program, QStringLiteral("Regsvr32.exe"));
     EXPECT_EQ(started[0].arguments,

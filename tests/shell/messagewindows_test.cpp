@@ -1,3 +1,4 @@
+#include "shell/pictures.h"
 #include "shell/messagewindow.h"
 
 #include <functional>
@@ -203,7 +204,8 @@ TEST_F(MessageWindows, TheCaptionIsPaintedInTwoTonesIntoTheBackground)
     }
     // msg has no caption and so no title: its background is the plain paper.
     EXPECT_EQ(message("msg")->Picture().toImage(),
-              QImage(":/pictures/msg_background.jpg")
+              CompiledInPicture(pictures::MsgBackground)
+                  .toImage()
                   .convertToFormat(message("msg")->Picture().toImage().format()));
 }
 

@@ -1,11 +1,11 @@
 #include "shell/singleinstance.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QSysInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/testprogramfolder.h"
 
@@ -26,22 +26,52 @@ TEST(SingleInstance, ASecondStartOnTheFolderAsksTheFirstToShowItself)
     EXPECT_TRUE(SingleInstance(other.folder()).owns());
 }
 
+// The socket's name is open to every user of the machine: a start of another
+// user neither reaches the running program nor is taken for it.
+TEST(SingleInstance, AStartOfAnotherUserIsNotAnswered)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    TestProgramFolder tf;
+    const SingleInstance first(tf.folder());
+    QSignalSpy asked(&first, &SingleInstance::ShowRequested);
+    const SingleInstance second(tf.folder());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const bool reached = setresuid(Nobody, Nobody, Nobody) == 0 && second.askOwnerToShow();
+        _exit(reached ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(asked.wait(300));
+}
+
+// A program that dies leaves its lock file behind, but not its lock.
 TEST(SingleInstance, TheLockOfAProgramThatDiedIsTakenOver)
 {
     TestProgramFolder tf;
-    // The number of a process that has ended, in the lock's own form.
-    QProcess ended;
-    ended.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 pid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
-    tf.write("/kerrowin.lock",
-             QByteArray::number(pid) + "\nKerrowin\n" + QSysInfo::machineHostName().toUtf8() +
-                 "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const SingleInstance dying(tf.folder());
+        // Ends without a word or a destructor, as a killed program does.
+        _exit(dying.owns() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(tf.exists("/kerrowin.lock"));
 
-    const SingleInstance next(tf.folder());
-    EXPECT_TRUE(next.owns());
-    EXPECT_FALSE(SingleInstance(tf.folder()).owns());
+    {
+        const SingleInstance next(tf.folder());
+        EXPECT_TRUE(next.owns());
+        EXPECT_FALSE(SingleInstance(tf.folder()).owns());
+    }
+    // A normal end takes the file away.
+    EXPECT_FALSE(tf.exists("/kerrowin.lock"));
 }
 
 TEST(SingleInstance, AFolderThatTakesNoLockIsNotRefused)

@@ -79,7 +79,9 @@ protected:
 
     static QImage picture(const QString& path)
     {
-        return QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage read =
+            path.startsWith(QLatin1String(":/")) ? CompiledInPicture(path).toImage() : QImage(path);
+        return read.convertToFormat(QImage::Format_ARGB32);
     }
     static QImage shown(const Image* image)
     {

@@ -1,0 +1,70 @@
+#include "app/kerrowinstart.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/appsetup.h"
+#include "platform/displaywait.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/glyphwarmup.h"
+#include "platform/timer.h"
+#include "shell/main.h"
+#include "app/programwindows.h"
+#include "shell/singleinstance.h"
+#include "shell/textfile.h"
+#include "shell/windowregistry.h"
+
+namespace {
+
+// The running program's windows come to the front as they are: a message
+// window waiting for its OK last, so it stays on top of its caller.
+void bringToFront()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(window);
+        if (form && form != modal && form->isVisible())
+            form->Show();
+    }
+    if (auto* form = qobject_cast<Form*>(modal))
+        form->Show();
+}
+
+} // namespace
+
+int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
+                const BeforeMainShown& beforeShown)
+{
+    fonts::UseOnlyTheProgramsFonts();
+    const DisplayWait display;
+    QApplication app(argc, argv);
+
+    const ProgramFolder programFolder = folder ? *folder : ProgramFolder::ofApplication();
+    SingleInstance instance(programFolder);
+    if (!instance.owns()) {
+        if (!instance.askOwnerToShow()) {
+            SetUpApplication();
+            QMessageBox::information(nullptr, QStringLiteral("Kerrowin"),
+                                     QStringLiteral("Kerrowin 已经在运行。"));
+        }
+        return 0;
+    }
+    QObject::connect(&instance, &SingleInstance::ShowRequested, &app, bringToFront);
+    SetUpApplication();
+
+    WindowRegistry windows(programFolder);
+    addProgramWindows(windows);
+
+    auto* main = windows.window<Main>(QStringLiteral("main"));
+    // The exit timer ends the program at once: nothing is saved, nothing asked.
+    QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
+    // Once the preload is done, the prose's glyphs are rendered while the
+    // user looks at the first screen.
+    auto* glyphs = new GlyphWarmUp(fonts::designFont(fonts::Song, 9), TextFile::everyFile(), &app);
+    QObject::connect(main->Ttry, &Timer::Tick, glyphs, &GlyphWarmUp::start);
+    if (beforeShown)
+        beforeShown(windows, *main);
+    main->Show();
+    return app.exec();
+}

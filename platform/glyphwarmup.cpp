@@ -1,0 +1,77 @@
+#include "platform/glyphwarmup.h"
+
+#include <algorithm>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+
+namespace {
+
+// Long enough to draw a few dozen glyphs, short enough that a click or a key
+// waiting behind it goes unnoticed.
+constexpr qint64 SliceNs = 2'000'000;
+
+} // namespace
+
+GlyphWarmUp::GlyphWarmUp(QFont font, QStringList files, QObject* parent)
+    : QObject(parent), font_(std::move(font)), files_(std::move(files)),
+      // The glyphs are cached with the font, whatever they are drawn on.
+      canvas_(32, 32, QImage::Format_ARGB32_Premultiplied)
+{
+    // A zero interval: the next slice as soon as the event loop is idle.
+    slices_.setInterval(0);
+    connect(&slices_, &QTimer::timeout, this, &GlyphWarmUp::step);
+}
+
+void GlyphWarmUp::start()
+{
+    if (!finished_)
+        slices_.start();
+}
+
+void GlyphWarmUp::step()
+{
+    if (!files_.isEmpty()) {
+        readNextFile();
+        return;
+    }
+    if (pending_.isEmpty() && drawn_ == 0) {
+        pending_ = counts_.keys();
+        std::stable_sort(pending_.begin(), pending_.end(), [this](char32_t a, char32_t b) {
+            return counts_[a] > counts_[b] || (counts_[a] == counts_[b] && a < b);
+        });
+        counts_.clear();
+    }
+    drawSome();
+    if (drawn_ >= pending_.size()) {
+        slices_.stop();
+        pending_.clear();
+        finished_ = true;
+        emit Finished();
+    }
+}
+
+void GlyphWarmUp::readNextFile()
+{
+    QFile file(files_.takeFirst());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char32_t character : text.toUcs4()) {
+        if (character > U' ')
+            ++counts_[character];
+    }
+}
+
+void GlyphWarmUp::drawSome()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QPainter painter(&canvas_);
+    painter.setFont(font_);
+    while (drawn_ < pending_.size() && slice.nsecsElapsed() < SliceNs) {
+        const char32_t character = pending_[drawn_++];
+        painter.drawText(QPointF(0, 24), QString::fromUcs4(&character, 1));
+    }
+}
