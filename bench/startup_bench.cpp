@@ -29,12 +29,10 @@
 
 #include "app/kerrowinstart.h"
 #include "bench/benchsupport.h"
-#include "platform/displaywait.h"
 #include "bloodtype/blmix.h"
 #include "bloodtype/pairs_texts.h"
 #include "controls/robutton.h"
-#include "platform/appsetup.h"
-#include "platform/fonts.h"
+#include "platform/displaywait.h"
 #include "platform/glyphwarmup.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -44,11 +42,9 @@
 #include "shell/menutable.h"
 #include "shell/messagecalls.h"
 #include "shell/programfolder.h"
-#include "shell/windowchrome.h"
 #include "shell/windowregistry.h"
 #include "starprofiles/profiletexts.h"
 #include "starprofiles/stcha.h"
-#include "app/programwindows.h"
 
 namespace {
 

@@ -38,8 +38,10 @@ void GlyphWarmUp::step()
     }
     if (pending_.isEmpty() && drawn_ == 0) {
         pending_ = counts_.keys();
-        std::stable_sort(pending_.begin(), pending_.end(), [this](char32_t a, char32_t b) {
-            return counts_[a] > counts_[b] || (counts_[a] == counts_[b] && a < b);
+        std::sort(pending_.begin(), pending_.end(), [this](char32_t a, char32_t b) {
+            const qsizetype left = counts_.value(a);
+            const qsizetype right = counts_.value(b);
+            return left > right || (left == right && a < b);
         });
         counts_.clear();
     }

@@ -28,16 +28,12 @@ QList<PictureFrame> ReadPictureResource(const QString& resource)
     }
     QList<PictureFrame> frames;
     if (compiledIn && resource.endsWith(QLatin1String(pixelsfile::Suffix))) {
-        // Drawn from the program's own bytes: no decoding, no image plug-in.
+        // Drawn from the program's own bytes, which the build leaves
+        // uncompressed: no decoding, no image plug-in, no copy.
         const QResource file(resource);
-        const QByteArray unpacked = file.compressionAlgorithm() == QResource::NoCompression
-                                        ? QByteArray()
-                                        : file.uncompressedData();
-        const QImage image =
-            pixelsfile::decode(unpacked.isNull() ? QByteArrayView(file.data(), file.size())
-                                                 : QByteArrayView(unpacked));
+        const QImage image = pixelsfile::decode(QByteArrayView(file.data(), file.size()));
         if (!image.isNull())
-            frames.append({QPixmap::fromImage(unpacked.isNull() ? image : image.copy()), 0});
+            frames.append({QPixmap::fromImage(image), 0});
     } else {
         QImageReader reader(resource);
         for (QImage image = reader.read(); !image.isNull(); image = reader.read()) {

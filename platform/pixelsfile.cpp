@@ -49,11 +49,14 @@ QImage decode(QByteArrayView bytes)
         return {};
     const quint32 width = numberAt(bytes, 4);
     const quint32 height = numberAt(bytes, 8);
-    const auto format = QImage::Format(numberAt(bytes, 12));
+    // The number is checked before it is taken for a format: not every
+    // number is one.
+    const quint32 number = numberAt(bytes, 12);
     if (width == 0 || height == 0 || width > MaxSide || height > MaxSide ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        (number != QImage::Format_RGB32 && number != QImage::Format_ARGB32_Premultiplied) ||
         bytes.size() != HeaderSize + qsizetype(width) * height * BytesPerPixel)
         return {};
+    const auto format = QImage::Format(number);
     const auto* rows = reinterpret_cast<const uchar*>(bytes.data() + HeaderSize);
     const QImage view(rows, int(width), int(height), qsizetype(width) * BytesPerPixel, format);
     // A 32-bit pixel wants an address it divides.

@@ -9,10 +9,9 @@
 TEST(ProgramTexts, EveryTopicsFilesAreListed)
 {
     const QStringList files = TextFile::everyFile();
-    for (const char* file :
-         {":/texts/personality/fbase.txt", ":/texts/temperament/chbase.txt",
-          ":/texts/bloodtype/pairs.txt", ":/texts/colour/cowomen.txt",
-          ":/texts/starsigns/stbase.txt", ":/texts/starprofiles/topic01.txt"}) {
+    for (const char* file : {":/texts/personality/fbase.txt", ":/texts/temperament/chbase.txt",
+                             ":/texts/bloodtype/pairs.txt", ":/texts/colour/cowomen.txt",
+                             ":/texts/starsigns/stbase.txt", ":/texts/starprofiles/topic01.txt"}) {
         EXPECT_TRUE(files.contains(QString::fromLatin1(file))) << file;
     }
     for (const QString& file : files) {
