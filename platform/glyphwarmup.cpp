@@ -14,8 +14,8 @@ constexpr qint64 SliceNs = 2'000'000;
 
 } // namespace
 
-GlyphWarmUp::GlyphWarmUp(QFont font, QStringList files, QObject* parent)
-    : QObject(parent), font_(std::move(font)), files_(std::move(files)),
+GlyphWarmUp::GlyphWarmUp(const QFont& font, QStringList files, QObject* parent)
+    : QObject(parent), font_(font), files_(std::move(files)),
       // The glyphs are cached with the font, whatever they are drawn on.
       canvas_(32, 32, QImage::Format_ARGB32_Premultiplied)
 {

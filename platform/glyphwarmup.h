@@ -18,7 +18,7 @@ class GlyphWarmUp : public QObject {
     Q_OBJECT
 
 public:
-    GlyphWarmUp(QFont font, QStringList files, QObject* parent = nullptr);
+    GlyphWarmUp(const QFont& font, QStringList files, QObject* parent = nullptr);
 
     // Begins, or goes on with, the work; it runs from the event loop in
     // slices short enough that input waits for none of them.
