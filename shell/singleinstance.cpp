@@ -69,7 +69,8 @@ Locked lockFile(const QByteArray& path, int& held)
 {
     // An owner that ends removes the file it locked; a start that opened it
     // just before then locks a file no longer in the folder, and tries again.
-    for (;;) {
+    // A folder whose file keeps changing under it holds no lock either.
+    for (int attempt = 0; attempt < 8; ++attempt) {
         const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (file < 0)
             return Locked::NotHere;
@@ -87,6 +88,7 @@ Locked lockFile(const QByteArray& path, int& held)
         }
         close(file);
     }
+    return Locked::NotHere;
 }
 
 } // namespace
