@@ -61,7 +61,7 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
     // Once the preload is done, the prose's glyphs are rendered while the
     // user looks at the first screen.
-    auto* glyphs = new GlyphWarmUp(fonts::designFont(fonts::Song, 9), TextFile::everyFile(), &app);
+    auto* glyphs = new GlyphWarmUp(fonts::designFont(fonts::Song, 9), &TextFile::everyFile, &app);
     QObject::connect(main->Ttry, &Timer::Tick, glyphs, &GlyphWarmUp::start);
     if (beforeShown)
         beforeShown(windows, *main);

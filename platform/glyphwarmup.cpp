@@ -1,9 +1,11 @@
 #include "platform/glyphwarmup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 
 namespace {
@@ -14,10 +16,8 @@ constexpr qint64 SliceNs = 2'000'000;
 
 } // namespace
 
-GlyphWarmUp::GlyphWarmUp(const QFont& font, QStringList files, QObject* parent)
-    : QObject(parent), font_(font), files_(std::move(files)),
-      // The glyphs are cached with the font, whatever they are drawn on.
-      canvas_(32, 32, QImage::Format_ARGB32_Premultiplied)
+GlyphWarmUp::GlyphWarmUp(const QFont& font, std::function<QStringList()> files, QObject* parent)
+    : QObject(parent), font_(font), listFiles_(std::move(files))
 {
     // A zero interval: the next slice as soon as the event loop is idle.
     slices_.setInterval(0);
@@ -26,8 +26,12 @@ GlyphWarmUp::GlyphWarmUp(const QFont& font, QStringList files, QObject* parent)
 
 void GlyphWarmUp::start()
 {
-    if (!finished_)
-        slices_.start();
+    if (finished_)
+        return;
+    if (listFiles_) {
+        files_ = std::exchange(listFiles_, nullptr)();
+    }
+    slices_.start();
 }
 
 void GlyphWarmUp::step()
@@ -70,7 +74,9 @@ void GlyphWarmUp::drawSome()
 {
     QElapsedTimer slice;
     slice.start();
-    QPainter painter(&canvas_);
+    // The glyphs are cached with the font, whatever they are drawn on.
+    QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
     painter.setFont(font_);
     while (drawn_ < pending_.size() && slice.nsecsElapsed() < SliceNs) {
         const char32_t character = pending_[drawn_++];

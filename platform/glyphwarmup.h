@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QHash>
 #include <QList>
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,8 @@ class GlyphWarmUp : public QObject {
     Q_OBJECT
 
 public:
-    GlyphWarmUp(const QFont& font, QStringList files, QObject* parent = nullptr);
+    // The files are listed when the work begins, not when it is set up.
+    GlyphWarmUp(const QFont& font, std::function<QStringList()> files, QObject* parent = nullptr);
 
     // Begins, or goes on with, the work; it runs from the event loop in
     // slices short enough that input waits for none of them.
@@ -34,12 +36,12 @@ private:
     void drawSome();
 
     QFont font_;
+    std::function<QStringList()> listFiles_;
     QStringList files_;
     QHash<char32_t, qsizetype> counts_;
     // The characters still to draw, the most frequent first.
     QList<char32_t> pending_;
     qsizetype drawn_ = 0;
-    QImage canvas_;
     QTimer slices_;
     bool finished_ = false;
 };

@@ -14,9 +14,10 @@ TEST(GlyphWarmUp, DrawsTheCharactersOfItsFilesAndEnds)
     TestProgramFolder folder;
     folder.write("/a.txt", QByteArray("[a]\n天蝎座的夜，星光 12 and 𠀀\n"));
     folder.write("/empty.txt", QByteArray());
-    GlyphWarmUp glyphs(
-        fonts::designFont(fonts::Song, 9),
-        {folder.path("/a.txt"), folder.path("/none.txt"), folder.path("/empty.txt")});
+    GlyphWarmUp glyphs(fonts::designFont(fonts::Song, 9), [&folder] {
+        return QStringList{folder.path("/a.txt"), folder.path("/none.txt"),
+                           folder.path("/empty.txt")};
+    });
     QSignalSpy finished(&glyphs, &GlyphWarmUp::Finished);
     QCoreApplication::processEvents();
     EXPECT_FALSE(glyphs.finished()) << "it waits to be started";
