@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/glyphwarmup.h"
+#include "platform/sessionbus.h"
 #include "platform/timer.h"
 #include "shell/main.h"
 #include "app/programwindows.h"
@@ -39,6 +40,7 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     fonts::UseOnlyTheProgramsFonts();
     const DisplayWait display;
     QApplication app(argc, argv);
+    const SessionBusAhead bus;
 
     const ProgramFolder programFolder = folder ? *folder : ProgramFolder::ofApplication();
     SingleInstance instance(programFolder);

@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -381,6 +380,23 @@ int FixedPitchText::pitch() const
     return QFontMetrics(font_).height();
 }
 
+QList<QStringView> paragraphsOf(QStringView text)
+{
+    QList<QStringView> paragraphs;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        paragraphs << text.mid(start, at - start);
+        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+            ++at;
+        start = at + 1;
+    }
+    paragraphs << text.mid(start);
+    return paragraphs;
+}
+
 void FixedPitchText::layOut()
 {
     lines_.clear();
@@ -390,14 +406,13 @@ void FixedPitchText::layOut()
         lines_ << text_;
         return;
     }
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     FontAdvances& font = FontAdvances::of(font_);
     // Some texts indent with the private-use character U+E5E5, which the
     // designed Chinese code page showed as a full-width blank; fonts here
     // either lack it or draw something else, so it shows as that blank.
     QString shown = text_;
     shown.replace(QChar(0xE5E5), QChar(0x3000));
-    for (const QStringView paragraph : QStringView(shown).split(lineBreak))
+    for (const QStringView paragraph : paragraphsOf(shown))
         wrapParagraph(paragraph, font, width_, lines_);
 }
 

@@ -5,8 +5,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QPainter;
+
+// The paragraphs of a text, between its line breaks: CR LF, or a lone LF or CR.
+QList<QStringView> paragraphsOf(QStringView text);
 
 // Multi-line text at a fixed line pitch equal to the font's pixel size, as the
 // designed font had: the designs' fixed content heights were made for it.

@@ -1,13 +1,15 @@
 #include "platform/fonts.h"
 
 #include <cmath>
+#include <utility>
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+
+#include "facedescriptions.h"
 
 namespace fonts {
 
@@ -30,6 +32,39 @@ constexpr char ProgramFontConfiguration[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// The faces compiled into the program, listed with the configuration's fonts
+// under their resource names, which Qt reads them from when it first draws
+// with them. Qt lists the configuration's fonts when it first needs a font, so
+// this comes before. Asking FreeType and fontconfig what a face holds, as
+// adding it to Qt's font database does, took a good part of the start; the
+// build asked once.
+void addCompiledInFaces(FcConfig* config)
+{
+    FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    if (!fonts)
+        return;
+    const std::pair<const char*, const char*> faces[] = {
+        // The Chinese fonts here draw Latin letters at 12 pixels as a blur of
+        // wrong shapes. The designed fonts' Latin glyphs were half an em wide; a
+        // face with just those characters at that width comes first, and every
+        // other character falls through to the Chinese font after it.
+        {LatinFaceDescription, ":/fonts/latin.otf"},
+        // The few ideographs of our texts that the Song font lacks come from a
+        // face of just those, so the large collection they are taken from is
+        // not loaded for them.
+        {MingFaceDescription, ":/fonts/ming.ttf"},
+    };
+    for (const auto& [description, resource] : faces) {
+        FcPattern* face = FcNameParse(reinterpret_cast<const FcChar8*>(description));
+        if (!face)
+            continue;
+        FcPatternAddString(face, FC_FILE, reinterpret_cast<const FcChar8*>(resource));
+        FcPatternAddInteger(face, FC_INDEX, 0);
+        if (!FcFontSetAdd(fonts, face))
+            FcPatternDestroy(face);
+    }
+}
+
 } // namespace
 
 void UseOnlyTheProgramsFonts()
@@ -49,15 +84,7 @@ void UseOnlyTheProgramsFonts()
 
 void InstallSubstitutions()
 {
-    // The Chinese fonts here draw Latin letters at 12 pixels as a blur of
-    // wrong shapes. The designed fonts' Latin glyphs were half an em wide; a
-    // face with just those characters at that width comes first, and every
-    // other character falls through to the Chinese font after it.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf"));
-    // The few ideographs of our texts that the Song font lacks come from a
-    // face of just those, so the large collection they are taken from is not
-    // loaded for them.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ming.ttf"));
+    addCompiledInFaces(FcConfigGetCurrent());
     QFont::insertSubstitutions(Song, QStringList{LatinFace, QStringLiteral("AR PL SungtiL GB"),
                                                  MingFace, QStringLiteral("AR PL UMing CN"),
                                                  QStringLiteral("WenQuanYi Zen Hei")});

@@ -18,8 +18,9 @@ inline const QString MingFace = QStringLiteral("Kerrowin Ming");
 // system's rendering defaults. Call once, before the application object.
 void UseOnlyTheProgramsFonts();
 
-// Maps the designed family names onto installed fonts. Call once, after the
-// application object exists and before any window is built.
+// Adds the faces compiled into the program to the font configuration and maps
+// the designed family names onto them and installed fonts. Call once, after
+// the application object exists and before any font is used.
 void InstallSubstitutions();
 
 // Designed points at 96 dpi: 9 pt is 12 px, 10.5 pt is 14 px, 8 pt is 11 px.

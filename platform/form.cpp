@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -28,6 +29,9 @@ Form::Form(const QString& name, float clientWidth, float clientHeight, BorderSty
                        Qt::WindowCloseButtonHint);
         break;
     }
+    // Its paint covers all it is asked to: a background filled before it
+    // would be painted over at once.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(fonts::defaultFont());
     setWidth(clientWidth);
     setHeight(clientHeight);
@@ -102,12 +106,20 @@ void Form::centerOnScreen()
          twips::fromPixels(screen.y() + (screen.height() - height()) / 2));
 }
 
-void Form::paintEvent(QPaintEvent*)
+void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), colors::toQColor(backColor_));
-    if (!picture_.isNull())
-        painter.drawPixmap(0, 0, picture_);
+    // The region to paint leaves out the controls that paint all of
+    // themselves. Drawn through that whole region at once, the picture goes
+    // out line by line to threads Qt starts for it, which costs the first
+    // showing more than it saves; clipped to one rectangle, it is copied
+    // straight.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, colors::toQColor(backColor_));
+        if (!picture_.isNull())
+            painter.drawPixmap(part.topLeft(), picture_, part);
+    }
 }
 
 void Form::applyWindowSize(QSize pixels)

@@ -16,8 +16,9 @@ packages=(
     openbox libxcb1-dev
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
-    # The Latin face of the Chinese fonts is made at build time from Inconsolata.
-    fonts-inconsolata python3-fonttools
+    # The Latin face of the Chinese fonts is made at build time from Inconsolata,
+    # and fontconfig's description of the faces made is taken there too.
+    fonts-inconsolata python3-fonttools fontconfig
     qt6-webengine-dev fonts-liberation
     # Qt's own texts in Simplified Chinese: the open dialogs, the standard buttons.
     qt6-translations-l10n

@@ -349,10 +349,13 @@ TEST(FixedPitchText, FontsLaidOutInTurnEachBreakAsTheirOwn)
 
 TEST(FixedPitchText, BreaksAsTheFontsOnHandMeasure)
 {
-    // Without the program's Latin face another face draws its text, at other widths.
-    const QFont font = fonts::designFont(fonts::LatinFace, 9);
+    // A face the program's fonts leave out, added and taken away while the
+    // program runs: until it comes another face draws its text, at other
+    // widths, and the layout follows each change.
+    const QString face = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const QFont font = fonts::designFont(QStringLiteral("DejaVu Sans"), 9);
     const QString text = QStringLiteral("The Kerrowin Message of 1999, Taurus and Aquarius");
-    const int width = 120;
+    const int width = 110;
     const auto lines = [&] {
         FixedPitchText layout;
         layout.setFont(font);
@@ -360,17 +363,14 @@ TEST(FixedPitchText, BreaksAsTheFontsOnHandMeasure)
         layout.setText(text);
         return layout.lines();
     };
-    const QStringList withLatinFace = referenceLines(text, font, width);
-    EXPECT_EQ(lines(), withLatinFace);
-    int latinFace = 0;
-    while (latinFace < 16 &&
-           !QFontDatabase::applicationFontFamilies(latinFace).contains(fonts::LatinFace))
-        ++latinFace;
-    ASSERT_TRUE(QFontDatabase::removeApplicationFont(latinFace));
-    const QStringList withoutLatinFace = referenceLines(text, font, width);
-    EXPECT_NE(withoutLatinFace, withLatinFace); // else this shows nothing
-    EXPECT_EQ(lines(), withoutLatinFace);
-    ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/latin.otf")), 0);
+    const QStringList withoutFace = referenceLines(text, font, width);
+    EXPECT_EQ(lines(), withoutFace);
+    const int added = QFontDatabase::addApplicationFont(face);
+    ASSERT_GE(added, 0);
+    const QStringList withFace = referenceLines(text, font, width);
+    EXPECT_NE(withFace, withoutFace); // else this shows nothing
+    EXPECT_EQ(lines(), withFace);
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(added));
     EXPECT_EQ(lines(), referenceLines(text, font, width));
 }
 
