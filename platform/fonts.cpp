@@ -16,7 +16,11 @@ namespace fonts {
 namespace {
 
 // Where Debian's packages put the fonts the substitutions name (the set-up
-// installs them), and the system's defaults for drawing them.
+// installs them), and the system's defaults for drawing them. Faces that only
+// repeat another's characters, in another region's forms or another style, are
+// left out: Qt lists every face and sorts them all for a family's fallbacks at
+// the first text drawn, which fewer faces make quicker. The font matched for
+// every family stays the same.
 constexpr char ProgramFontConfiguration[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <dir>/usr/share/fonts/truetype/arphic-gbsn00lp</dir>
@@ -24,6 +28,17 @@ constexpr char ProgramFontConfiguration[] = R"(<?xml version="1.0"?>
   <dir>/usr/share/fonts/truetype/arphic</dir>
   <dir>/usr/share/fonts/truetype/wqy</dir>
   <dir>/usr/share/fonts/truetype/liberation</dir>
+  <selectfont><rejectfont>
+    <glob>/usr/share/fonts/truetype/liberation/LiberationSerif*</glob>
+    <pattern><patelt name="family"><string>AR PL UKai HK</string></patelt></pattern>
+    <pattern><patelt name="family"><string>AR PL UKai TW</string></patelt></pattern>
+    <pattern><patelt name="family"><string>AR PL UKai TW MBE</string></patelt></pattern>
+    <pattern><patelt name="family"><string>AR PL UMing HK</string></patelt></pattern>
+    <pattern><patelt name="family"><string>AR PL UMing TW</string></patelt></pattern>
+    <pattern><patelt name="family"><string>AR PL UMing TW MBE</string></patelt></pattern>
+    <pattern><patelt name="family"><string>WenQuanYi Zen Hei Mono</string></patelt></pattern>
+    <pattern><patelt name="family"><string>WenQuanYi Zen Hei Sharp</string></patelt></pattern>
+  </rejectfont></selectfont>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
