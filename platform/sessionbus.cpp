@@ -1,10 +1,20 @@
 #include "platform/sessionbus.h"
 
+#include <system_error>
+
 #include <QDBusConnection>
 
-SessionBusAhead::SessionBusAhead() : connecting_([] { QDBusConnection::sessionBus(); }) {}
+SessionBusAhead::SessionBusAhead()
+{
+    // Where no thread can be had, the showing connects as it always would.
+    try {
+        connecting_ = std::thread([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+    }
+}
 
 SessionBusAhead::~SessionBusAhead()
 {
-    connecting_.join();
+    if (connecting_.joinable())
+        connecting_.join();
 }
