@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 
 namespace {
 
@@ -102,7 +104,9 @@ public:
             }
             qint32& known = (*row)[after.unicode()];
             if (known == std::numeric_limits<qint32>::min())
-                known = static_cast<qint32>(measureKerning(before, after));
+                known = drawnPlain(before) && drawnPlain(after)
+                            ? 0
+                            : static_cast<qint32>(measureKerning(before, after));
             return known;
         }
         const quint32 key = quint32(before.unicode()) << 16 | after.unicode();
@@ -128,6 +132,35 @@ private:
     FontAdvances(const QFont& font, const QFontMetricsF& metrics) : font_(font), metrics_(metrics)
     {
         ascii_.fill(Unmeasured);
+        drawnByPlainFace_.fill(-1);
+    }
+
+    // Whether the ASCII character is drawn by the font's Latin face, and that
+    // face holds nothing that could make a pair other than its two advances:
+    // no kerning, no positioning, no substitution. The program's own Latin
+    // face holds none of it, so its pairs need not be shaped to be measured,
+    // which at the first Latin text of a run cost more than all its layout.
+    bool drawnPlain(QChar c)
+    {
+        if (!plainFaceKnown_) {
+            plainFaceKnown_ = true;
+            plainFace_ = QRawFont::fromFont(font_, QFontDatabase::Latin);
+            static const char* const PairTables[] = {"GSUB", "GPOS", "kern", "kerx",
+                                                     "morx", "mort", "trak"};
+            const bool plain =
+                plainFace_.isValid() &&
+                std::none_of(std::begin(PairTables), std::end(PairTables), [&](const char* table) {
+                    return !plainFace_.fontTable(table).isEmpty();
+                });
+            if (!plain)
+                plainFace_ = QRawFont();
+        }
+        if (!plainFace_.isValid())
+            return false;
+        qint8& drawn = drawnByPlainFace_[c.unicode()];
+        if (drawn < 0)
+            drawn = plainFace_.supportsCharacter(c) ? 1 : 0;
+        return drawn == 1;
     }
 
     qint64 measureKerning(QChar before, QChar after)
@@ -157,6 +190,9 @@ private:
     QHash<char32_t, qint64> others_;
     std::array<std::unique_ptr<std::array<qint32, AsciiEnd>>, AsciiEnd> asciiKerning_;
     QHash<quint32, qint64> kerning_;
+    bool plainFaceKnown_ = false;
+    QRawFont plainFace_;
+    std::array<qint8, AsciiEnd> drawnByPlainFace_;
 };
 
 FontAdvances& FontAdvances::of(const QFont& font)
