@@ -37,6 +37,7 @@ void bringToFront()
 int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
                 const BeforeMainShown& beforeShown)
 {
+    ForgoTheSessionBusWhereNoneCanBeFound();
     fonts::UseOnlyTheProgramsFonts();
     const DisplayWait display;
     QApplication app(argc, argv);

@@ -1,10 +1,99 @@
 #include "platform/sessionbus.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+namespace {
+
+// Sets a variable for the life of the object (nullopt: unset), and puts back
+// what was there.
+class Variable {
+public:
+    Variable(const char* name, const std::optional<QByteArray>& value)
+        : name_(name),
+          before_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                  : std::nullopt)
+    {
+        set(value);
+    }
+    ~Variable() { set(before_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name_, *value);
+        else
+            qunsetenv(name_);
+    }
+    const char* name_;
+    std::optional<QByteArray> before_;
+};
+
+std::optional<QByteArray> address()
+{
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return std::nullopt;
+    return qgetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+} // namespace
+
+// The bus is forgone only where the bus library would find none: with an
+// address, a bus of the session or a launcher, the environment is left as it
+// was.
+TEST(ForgoTheSessionBus, OnlyWhereNoBusCanBeFound)
+{
+    if (QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable())
+        GTEST_SKIP() << "this machine has a launcher, so a bus can always be found";
+    const QTemporaryDir session;
+    const QTemporaryDir launchers;
+    const QTemporaryDir nothing;
+    ASSERT_TRUE(session.isValid() && launchers.isValid() && nothing.isValid());
+    QFile bus(session.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
+    QFile launcher(launchers.filePath(QStringLiteral("dbus-launch")));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+
+    const QByteArray sessionDir = QFile::encodeName(session.path());
+    const QByteArray launcherDir = QFile::encodeName(launchers.path());
+    const QByteArray emptyDir = QFile::encodeName(nothing.path());
+    const struct {
+        const char* where;
+        std::optional<QByteArray> address;
+        std::optional<QByteArray> runtime;
+        QByteArray path;
+        std::optional<QByteArray> after;
+    } cases[] = {
+        {"an address given", "unix:path=/run/bus", std::nullopt, emptyDir, "unix:path=/run/bus"},
+        {"the session's bus", std::nullopt, sessionDir, emptyDir, std::nullopt},
+        {"a launcher on the path", std::nullopt, emptyDir, emptyDir + ":" + launcherDir,
+         std::nullopt},
+        {"nothing", std::nullopt, emptyDir, emptyDir, "disabled:"},
+        {"an empty address, nothing else", "", std::nullopt, emptyDir, "disabled:"},
+    };
+    for (const auto& c : cases) {
+        const Variable given("DBUS_SESSION_BUS_ADDRESS", c.address);
+        const Variable runtime("XDG_RUNTIME_DIR", c.runtime);
+        const Variable path("PATH", c.path);
+        ForgoTheSessionBusWhereNoneCanBeFound();
+        EXPECT_EQ(address(), c.after) << c.where;
+    }
+}
 
 // A start where no thread can be had (the user at the limit of processes)
 // goes on without the early connection.
