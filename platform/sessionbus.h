@@ -6,12 +6,12 @@
 // the user's session, and no launcher to start one), the bus library still
 // starts a process when a program first asks for the bus, to try the launcher
 // in every folder of the search path; Qt's accessibility support asks when the
-// first window is shown, and that process cost the start more than building
-// the main window. This says so in the environment instead, by the address
-// "disabled:", which no bus library connects to, so nothing is started to look.
-// The programs this one starts inherit it, as they would find no bus either.
-// Called before the program makes a thread: the environment is not safe to
-// change while another thread may read it.
+// first window is shown, and that process cost the start about as much as
+// building the main window. This says so in the environment instead, by the
+// address "disabled:", which no bus library connects to, so nothing is started
+// to look. The programs this one starts inherit it, as they would find no bus
+// either. Called before the program makes a thread: the environment is not
+// safe to change while another thread may read it.
 void ForgoTheSessionBusWhereNoneCanBeFound();
 
 // Qt's accessibility support connects to the session bus when a program shows
