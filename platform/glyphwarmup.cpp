@@ -28,9 +28,8 @@ void GlyphWarmUp::start()
 {
     if (finished_)
         return;
-    if (listFiles_) {
+    if (listFiles_)
         files_ = std::exchange(listFiles_, nullptr)();
-    }
     slices_.start();
 }
 

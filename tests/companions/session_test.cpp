@@ -1,6 +1,10 @@
 // Whole sessions of both companions as a user has them, with the real open
 // dialog and the programs' own start-up.
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
@@ -23,6 +27,7 @@
 #include "tests/companions/recordingflash.h"
 #include "tests/companions/wavfile.h"
 #include "tests/support/clicks.h"
+#include "tests/support/environmentvariable.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 
@@ -64,31 +69,17 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(media.isValid());
+        variables.push_back(
+            std::make_unique<EnvironmentVariable>("HOME", QFile::encodeName(home.path())));
         for (const char* name :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-            saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-            qunsetenv(name);
-        }
-        qputenv("HOME", QFile::encodeName(home.path()));
+             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            variables.push_back(std::make_unique<EnvironmentVariable>(name, std::nullopt));
         SetUpApplication();
     }
 
-    void TearDown() override
-    {
-        for (const auto& [name, value, set] : saved) {
-            if (set)
-                qputenv(name, value);
-            else
-                qunsetenv(name);
-        }
-    }
+    void TearDown() override { variables.clear(); }
 
-    struct Variable {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    QList<Variable> saved;
+    std::vector<std::unique_ptr<EnvironmentVariable>> variables;
     QTemporaryDir home;
     QTemporaryDir media;
 };

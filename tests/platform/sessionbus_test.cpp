@@ -12,45 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtGlobal>
 
-namespace {
-
-// Sets a variable for the life of the object (nullopt: unset), and puts back
-// what was there.
-class Variable {
-public:
-    Variable(const char* name, const std::optional<QByteArray>& value)
-        : name_(name),
-          before_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                  : std::nullopt)
-    {
-        set(value);
-    }
-    ~Variable() { set(before_); }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    void set(const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(name_, *value);
-        else
-            qunsetenv(name_);
-    }
-    const char* name_;
-    std::optional<QByteArray> before_;
-};
-
-std::optional<QByteArray> address()
-{
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return std::nullopt;
-    return qgetenv("DBUS_SESSION_BUS_ADDRESS");
-}
-
-} // namespace
+#include "tests/support/environmentvariable.h"
 
 // The bus is forgone only where the bus library would find none: with an
 // address, a bus of the session or a launcher, the environment is left as it
@@ -87,11 +50,11 @@ TEST(ForgoTheSessionBus, OnlyWhereNoBusCanBeFound)
         {"an empty address, nothing else", "", std::nullopt, emptyDir, "disabled:"},
     };
     for (const auto& c : cases) {
-        const Variable given("DBUS_SESSION_BUS_ADDRESS", c.address);
-        const Variable runtime("XDG_RUNTIME_DIR", c.runtime);
-        const Variable path("PATH", c.path);
+        const EnvironmentVariable given("DBUS_SESSION_BUS_ADDRESS", c.address);
+        const EnvironmentVariable runtime("XDG_RUNTIME_DIR", c.runtime);
+        const EnvironmentVariable path("PATH", c.path);
         ForgoTheSessionBusWhereNoneCanBeFound();
-        EXPECT_EQ(address(), c.after) << c.where;
+        EXPECT_EQ(EnvironmentVariable::valueOf("DBUS_SESSION_BUS_ADDRESS"), c.after) << c.where;
     }
 }
 
