@@ -45,6 +45,13 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
 
     const ProgramFolder programFolder = folder ? *folder : ProgramFolder::ofApplication();
     SingleInstance instance(programFolder);
+    if (instance.state() == SingleInstance::State::Unknown) {
+        // Starting blind could delete the answers of a test under way.
+        SetUpApplication();
+        QMessageBox::warning(nullptr, QStringLiteral("Kerrowin"),
+                             QStringLiteral("无法确认 Kerrowin 是否已在运行，程序没有启动。"));
+        return 1;
+    }
     if (!instance.owns()) {
         if (!instance.askOwnerToShow()) {
             SetUpApplication();

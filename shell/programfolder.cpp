@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include <QCoreApplication>
+#include "platform/applicationfolder.h"
 
 ProgramFolder::ProgramFolder(QString folder) : folder_(std::move(folder)) {}
 
 ProgramFolder ProgramFolder::ofApplication()
 {
-    return ProgramFolder(QCoreApplication::applicationDirPath());
+    return ProgramFolder(applicationFolder());
 }
 
 bool ProgramFolder::isRoot() const

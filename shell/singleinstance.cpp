@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -14,7 +16,6 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -25,13 +26,14 @@ const QByteArray ShowRequest = "show\n";
 
 // The socket lives in the abstract namespace, which holds no file to clean
 // up and frees the name when its owner dies. Its name carries the program
-// folder's canonical path, hashed to a fixed length.
+// folder's canonical path, as the bytes the system names it by, hashed to a
+// fixed length.
 QByteArray addressOf(const ProgramFolder& folder)
 {
-    const QString canonical = QDir(folder.text()).canonicalPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(canonical.isEmpty() ? folder.text() : canonical),
-                                 QCryptographicHash::Sha256);
+    const QByteArray path = QFile::encodeName(folder.text());
+    char canonical[PATH_MAX];
+    const QByteArray named = realpath(path.constData(), canonical) ? QByteArray(canonical) : path;
+    const QByteArray hash = QCryptographicHash::hash(named, QCryptographicHash::Sha256);
     return QByteArray(1, '\0') + "kerrowin-" + hash.toHex().left(24);
 }
 
@@ -63,7 +65,8 @@ bool waitFor(int socket, short events, const QDeadlineTimer& deadline)
 }
 
 // Where the lock is: here, with the open file in `held`; with another
-// process; or nowhere, for a folder that keeps no lock file.
+// process; or nowhere this process can tell, for a folder that keeps no lock
+// file or whose lock file it may not open.
 enum class Locked { Here, Elsewhere, NotHere };
 Locked lockFile(const QByteArray& path, int& held)
 {
@@ -71,7 +74,11 @@ Locked lockFile(const QByteArray& path, int& held)
     // just before then locks a file no longer in the folder, and tries again.
     // A folder whose file keeps changing under it holds no lock either.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // A lock file another user left behind may still be read, and a
+        // file open for reading takes the lock as well.
+        if (file < 0 && errno == EACCES)
+            file = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (file < 0)
             return Locked::NotHere;
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
@@ -117,22 +124,46 @@ SingleInstance::SingleInstance(const ProgramFolder& folder)
       address_(addressOf(folder))
 {
     const Locked locked = lockFile(lockPath_, lock_);
-    owns_ = locked != Locked::Elsewhere;
-    if (locked != Locked::Here)
+    if (locked == Locked::Elsewhere) {
+        state_ = State::Running;
         return;
+    }
+    // The socket's name is held by one process at a time: without the lock
+    // it is the only guard, and with it, a start that has only the socket
+    // may have taken it first.
+    const int bound = listen();
+    if (bound == EADDRINUSE) {
+        state_ = State::Running;
+    } else if (bound != 0 && locked == Locked::NotHere) {
+        state_ = State::Unknown;
+    } else {
+        state_ = State::Owner;
+        return;
+    }
+    if (lock_ >= 0) {
+        // Another process owns the folder, so the file stays.
+        close(lock_);
+        lock_ = -1;
+    }
+}
+
+int SingleInstance::listen()
+{
     listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listening_ < 0)
-        return;
+        return errno;
     sockaddr_un address{};
     const socklen_t size = fill(address, address_);
     if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
-        listen(listening_, 8) != 0) {
+        ::listen(listening_, 8) != 0) {
+        const int error = errno;
         close(listening_);
         listening_ = -1;
-        return;
+        return error;
     }
     waiting_ = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
     connect(waiting_, &QSocketNotifier::activated, this, &SingleInstance::answer);
+    return 0;
 }
 
 SingleInstance::~SingleInstance()

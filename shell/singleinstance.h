@@ -15,18 +15,24 @@ class QSocketNotifier;
 // the folder and listens on a local socket named after the folder; a later
 // start asks it to come to the front and ends before it touches any file.
 // The lock is the kernel's, on the file kerrowin.lock: it goes with its
-// process, however that ends, and the file goes at a normal end.
+// process, however that ends, and the file goes at a normal end. Where the
+// file cannot be had (a folder that cannot be written, a lock file another
+// user left), the socket's name alone tells whether another one runs.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    enum class State {
+        Owner,   // this process may use the folder
+        Running, // another process on this folder is running
+        Unknown, // neither the lock nor the socket could be had
+    };
+
     explicit SingleInstance(const ProgramFolder& folder);
     ~SingleInstance() override;
 
-    // Whether this process may use the folder: it holds the lock, or the
-    // folder takes no lock at all (a folder that cannot be written takes no
-    // temp/ either, so no other instance's answers can be lost there).
-    bool owns() const { return owns_; }
+    State state() const { return state_; }
+    bool owns() const { return state_ == State::Owner; }
     // Asks the owner to bring its windows to the front; false when it could
     // not be reached.
     bool askOwnerToShow() const;
@@ -37,6 +43,8 @@ signals:
 
 private:
     struct Caller;
+    // Takes the socket's name; 0, or why it could not.
+    int listen();
     void answer();
     void read(Caller* caller);
 
@@ -46,5 +54,5 @@ private:
     int listening_ = -1;
     QSocketNotifier* waiting_ = nullptr;
     std::vector<std::unique_ptr<Caller>> callers_;
-    bool owns_ = false;
+    State state_ = State::Unknown;
 };

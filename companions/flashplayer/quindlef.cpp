@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "companions/flashplayer/flashplayerbar.h"
+#include "platform/applicationfolder.h"
 #include "platform/appsetup.h"
 #include "platform/displaywait.h"
 #include "platform/commondialog.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     SetUpApplication();
 
-    const QString emulator = QDir(QCoreApplication::applicationDirPath()).filePath("ruffle");
+    const QString emulator = QDir(applicationFolder()).filePath("ruffle");
     FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));
     // The end comes at once: nothing is saved, nothing asked.
     QObject::connect(&bar, &FlashPlayerBar::ProgramEnd, &app, [] { QCoreApplication::exit(0); });

@@ -1,6 +1,5 @@
 // The program on a real X display, as a user meets it there: under a window
-// manager that minimises and restores windows, and started twice on one
-// program folder.
+// manager that minimises and restores windows.
 
 #include <array>
 #include <cstdint>
@@ -175,101 +174,4 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
         main->SmartNetXpButton1_ItemClick(menuEntry("十二星座基本分析（含42项）"));
         expectStaysOnScreen(stcha);
     }
-}
-
-namespace {
-
-// A copy of the built program folder a user could have: the program, its
-// pictures and data, and an empty config/.
-class InstalledCopy {
-public:
-    InstalledCopy()
-    {
-        const QString built = QStringLiteral(KERROWIN_PROGRAM_FOLDER);
-        QDir().mkpath(path(QStringLiteral("/config")));
-        QFile::copy(QStringLiteral(KERROWIN_EXECUTABLE), path(QStringLiteral("/Kerrowin")));
-        for (const char* name : {"/images", "/data"}) {
-            QDirIterator files(built + QLatin1String(name), QDir::Files,
-                               QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString file = files.next();
-                const QString target = path(file.mid(built.size()));
-                QDir().mkpath(QFileInfo(target).path());
-                QFile::copy(file, target);
-            }
-        }
-    }
-    QString path(const QString& relative) const { return dir_.path() + relative; }
-    QByteArray read(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void write(const QString& relative, const QByteArray& bytes) const
-    {
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QStringList temp() const { return QDir(path(QStringLiteral("/temp"))).entryList(QDir::Files); }
-
-    void start(QProcess& program) const
-    {
-        program.setWorkingDirectory(dir_.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(path(QStringLiteral("/Kerrowin")), {});
-        ASSERT_TRUE(program.waitForStarted());
-    }
-    // Its preload has run once every questionnaire wrote its counter.
-    bool loaded() const
-    {
-        return QTest::qWaitFor(
-            [this] {
-                return read(QStringLiteral("/temp/num.tem")) == "1\r\n" &&
-                       read(QStringLiteral("/temp/out.tem")) == "1\r\n" &&
-                       read(QStringLiteral("/temp/selcha.tem")) == "1\r\n";
-            },
-            20000);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
-
-} // namespace
-
-TEST(SecondStart, LeavesTheRunningProgramsAnswersAndEnds)
-{
-    const InstalledCopy copy;
-    QProcess first;
-    copy.start(first);
-    ASSERT_TRUE(copy.loaded());
-    // The temperament test under way at statement 10.
-    for (int n = 1; n < 10; ++n)
-        copy.write(QStringLiteral("/temp/%1.tem").arg(n), "2\r\n");
-    copy.write(QStringLiteral("/temp/num.tem"), "10\r\n");
-    const QStringList before = copy.temp();
-
-    QProcess second;
-    copy.start(second);
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(copy.temp(), before);
-    EXPECT_EQ(copy.read(QStringLiteral("/temp/num.tem")), "10\r\n");
-    EXPECT_EQ(copy.read(QStringLiteral("/temp/9.tem")), "2\r\n");
-    EXPECT_EQ(first.state(), QProcess::Running);
-
-    // A program that died leaves its lock behind; the next start takes it
-    // over and starts afresh.
-    first.kill();
-    first.waitForFinished();
-    QProcess third;
-    copy.start(third);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&copy] { return !QFileInfo::exists(copy.path(QStringLiteral("/temp/9.tem"))); }, 20000));
-    EXPECT_TRUE(copy.loaded());
-    EXPECT_EQ(third.state(), QProcess::Running);
-    third.kill();
-    third.waitForFinished();
 }

@@ -1,13 +1,32 @@
 #include "shell/singleinstance.h"
 
+#include <functional>
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/testprogramfolder.h"
+
+namespace {
+
+// Whether the step held, run in a child process that ends without a word or
+// a destructor, as a killed program does.
+bool holdsInAChild(const std::function<bool()>& step)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(step() ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 TEST(SingleInstance, ASecondStartOnTheFolderAsksTheFirstToShowItself)
 {
@@ -36,16 +55,10 @@ TEST(SingleInstance, AStartOfAnotherUserIsNotAnswered)
     const SingleInstance first(tf.folder());
     QSignalSpy asked(&first, &SingleInstance::ShowRequested);
     const SingleInstance second(tf.folder());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    EXPECT_FALSE(holdsInAChild([&second] {
         constexpr uid_t Nobody = 65534;
-        const bool reached = setresuid(Nobody, Nobody, Nobody) == 0 && second.askOwnerToShow();
-        _exit(reached ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+        return setresuid(Nobody, Nobody, Nobody) == 0 && second.askOwnerToShow();
+    }));
     EXPECT_FALSE(asked.wait(300));
 }
 
@@ -53,16 +66,10 @@ TEST(SingleInstance, AStartOfAnotherUserIsNotAnswered)
 TEST(SingleInstance, TheLockOfAProgramThatDiedIsTakenOver)
 {
     TestProgramFolder tf;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const SingleInstance dying(tf.folder());
-        // Ends without a word or a destructor, as a killed program does.
-        _exit(dying.owns() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(holdsInAChild([&tf] {
+        static const SingleInstance dying(tf.folder());
+        return dying.owns();
+    }));
     ASSERT_TRUE(tf.exists("/kerrowin.lock"));
 
     {
@@ -79,4 +86,35 @@ TEST(SingleInstance, AFolderThatTakesNoLockIsNotRefused)
     // Nothing there can hold another instance's state.
     const SingleInstance instance(ProgramFolder(QStringLiteral("/nonexistent/kerrowin")));
     EXPECT_TRUE(instance.owns());
+}
+
+// Where the lock file cannot be opened (here, a folder in its place), the
+// socket alone finds the running program, and a later start does not take
+// itself for the first.
+TEST(SingleInstance, ALockFileThatCannotBeOpenedLeavesTheSocketToTell)
+{
+    TestProgramFolder tf;
+    tf.makeFolder("/kerrowin.lock");
+    const SingleInstance first(tf.folder());
+    EXPECT_EQ(first.state(), SingleInstance::State::Owner);
+    QSignalSpy asked(&first, &SingleInstance::ShowRequested);
+
+    const SingleInstance second(tf.folder());
+    EXPECT_EQ(second.state(), SingleInstance::State::Running);
+    EXPECT_TRUE(second.askOwnerToShow());
+    EXPECT_TRUE(asked.wait(5000));
+}
+
+// With neither the lock nor the socket to be had, the start cannot tell
+// whether another one runs, and says so rather than take the folder.
+TEST(SingleInstance, AStartThatCanTellNothingDoesNotTakeTheFolder)
+{
+    TestProgramFolder tf;
+    EXPECT_TRUE(holdsInAChild([&tf] {
+        // No file or socket can be opened any more.
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_NOFILE, &none);
+        return SingleInstance(tf.folder()).state() == SingleInstance::State::Unknown;
+    }));
+    EXPECT_FALSE(tf.exists("/kerrowin.lock"));
 }

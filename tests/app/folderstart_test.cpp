@@ -1,0 +1,214 @@
+// The built program started for real on a copy of its folder, as a user
+// without special rights: twice on one folder, past a lock file the user may
+// not open, and from a folder whose name is not UTF-8.
+
+#include <functional>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Root starts the program as this user, so that what a user may not open
+// stays closed to it.
+constexpr uid_t Nobody = 65534;
+uid_t programUser()
+{
+    return geteuid() == 0 ? Nobody : geteuid();
+}
+
+// A copy of the built program folder a user could have: the program, its
+// pictures and data, and an empty config/, in a folder of the given name
+// (its bytes as the file system holds them). The test reaches it through a
+// link of a plain name, and starts the program through it.
+class InstalledCopy {
+public:
+    explicit InstalledCopy(const QByteArray& name = "Kerrowin")
+    {
+        const QString built = QStringLiteral(KERROWIN_PROGRAM_FOLDER);
+        const QString made = dir_.filePath(QStringLiteral("made"));
+        QDir().mkpath(made + QStringLiteral("/config"));
+        QFile::copy(QStringLiteral(KERROWIN_EXECUTABLE), made + QStringLiteral("/Kerrowin"));
+        for (const char* folder : {"/images", "/data"}) {
+            QDirIterator files(built + QLatin1String(folder), QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                const QString target = made + file.mid(built.size());
+                QDir().mkpath(QFileInfo(target).path());
+                QFile::copy(file, target);
+            }
+        }
+        const QByteArray top = QFile::encodeName(dir_.path());
+        EXPECT_EQ(::rename(QFile::encodeName(made).constData(), (top + '/' + name).constData()), 0);
+        EXPECT_EQ(::symlink(name.constData(), (top + "/view").constData()), 0);
+        handOver(top, name);
+        name_ = name;
+    }
+    // Under a name Qt can read again, so that it can be removed.
+    ~InstalledCopy()
+    {
+        const QByteArray top = QFile::encodeName(dir_.path());
+        ::rename((top + '/' + name_).constData(), (top + "/made").constData());
+    }
+    InstalledCopy(const InstalledCopy&) = delete;
+    InstalledCopy& operator=(const InstalledCopy&) = delete;
+    QString path(const QString& relative) const
+    {
+        return dir_.filePath(QStringLiteral("view")) + relative;
+    }
+    QByteArray read(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void write(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_EQ(::chown(QFile::encodeName(path(relative)).constData(), programUser(), -1), 0);
+    }
+    QStringList temp() const { return QDir(path(QStringLiteral("/temp"))).entryList(QDir::Files); }
+
+    void start(QProcess& program) const
+    {
+        program.setWorkingDirectory(dir_.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (geteuid() == 0) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XAUTHORITY"), dir_.filePath(QStringLiteral("xauth")));
+            environment.insert(QStringLiteral("HOME"), dir_.path());
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            program.setProcessEnvironment(environment);
+            program.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 ||
+                    setresuid(Nobody, Nobody, Nobody) != 0)
+                    _exit(126);
+            });
+        }
+        program.start(path(QStringLiteral("/Kerrowin")), {});
+        ASSERT_TRUE(program.waitForStarted());
+    }
+    // Its preload has run once every questionnaire wrote its counter.
+    bool loaded() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return read(QStringLiteral("/temp/num.tem")) == "1\r\n" &&
+                       read(QStringLiteral("/temp/out.tem")) == "1\r\n" &&
+                       read(QStringLiteral("/temp/selcha.tem")) == "1\r\n";
+            },
+            20000);
+    }
+
+private:
+    // The copy becomes the program user's, and the display lets that user in.
+    void handOver(const QByteArray& top, const QByteArray& name) const
+    {
+        if (geteuid() != 0)
+            return;
+        ASSERT_EQ(::chmod(top.constData(), 0755), 0);
+        QProcess chown;
+        chown.start(QStringLiteral("chown"),
+                    {QStringLiteral("-R"), QString::number(Nobody), dir_.filePath("view") + '/'});
+        ASSERT_TRUE(chown.waitForFinished());
+        ASSERT_EQ(chown.exitCode(), 0) << name.toHex().constData();
+        const QString authority = qEnvironmentVariable("XAUTHORITY");
+        const QString copied = dir_.filePath(QStringLiteral("xauth"));
+        if (!authority.isEmpty() && QFile::copy(authority, copied)) {
+            ASSERT_EQ(::chmod(QFile::encodeName(copied).constData(), 0644), 0);
+        }
+    }
+
+    QTemporaryDir dir_;
+    QByteArray name_;
+};
+
+// A second start on the folder finds the first one running and ends, leaving
+// the temperament test under way at statement 10 as it was.
+void expectASecondStartLeavesTheAnswers(const InstalledCopy& copy, QProcess& first)
+{
+    copy.start(first);
+    ASSERT_TRUE(copy.loaded());
+    for (int n = 1; n < 10; ++n)
+        copy.write(QStringLiteral("/temp/%1.tem").arg(n), "2\r\n");
+    copy.write(QStringLiteral("/temp/num.tem"), "10\r\n");
+    const QStringList before = copy.temp();
+
+    QProcess second;
+    copy.start(second);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(copy.temp(), before);
+    EXPECT_EQ(copy.read(QStringLiteral("/temp/num.tem")), "10\r\n");
+    EXPECT_EQ(copy.read(QStringLiteral("/temp/9.tem")), "2\r\n");
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+void end(QProcess& program)
+{
+    program.kill();
+    program.waitForFinished();
+}
+
+} // namespace
+
+TEST(SecondStart, LeavesTheRunningProgramsAnswersAndEnds)
+{
+    const InstalledCopy copy;
+    QProcess first;
+    expectASecondStartLeavesTheAnswers(copy, first);
+    EXPECT_TRUE(QFileInfo::exists(copy.path(QStringLiteral("/kerrowin.lock"))));
+
+    // A program that died leaves its lock behind; the next start takes it
+    // over and starts afresh.
+    end(first);
+    QProcess third;
+    copy.start(third);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&copy] { return !QFileInfo::exists(copy.path(QStringLiteral("/temp/9.tem"))); }, 20000));
+    EXPECT_TRUE(copy.loaded());
+    EXPECT_EQ(third.state(), QProcess::Running);
+    end(third);
+}
+
+// A lock file left by a run as another user, which this user may read or not
+// even that.
+TEST(SecondStart, FindsTheRunningProgramPastALockFileTheUserCannotOpen)
+{
+    for (const mode_t mode : {mode_t(0444), mode_t(0000)}) {
+        SCOPED_TRACE(mode);
+        const InstalledCopy copy;
+        const QByteArray lock = QFile::encodeName(copy.path(QStringLiteral("/kerrowin.lock")));
+        QFile(QString::fromUtf8(lock)).open(QIODevice::WriteOnly);
+        ASSERT_EQ(::chown(lock.constData(), geteuid(), -1), 0);
+        ASSERT_EQ(::chmod(lock.constData(), mode), 0);
+        QProcess first;
+        expectASecondStartLeavesTheAnswers(copy, first);
+        end(first);
+    }
+}
+
+// Unpacked from a GBK archive: the folder is named 程序 in GBK.
+TEST(SecondStart, WorksFromAFolderWhoseNameIsNotUtf8)
+{
+    const InstalledCopy copy("\xb3\xcc\xd0\xf2");
+    QProcess first;
+    expectASecondStartLeavesTheAnswers(copy, first);
+    EXPECT_TRUE(QFileInfo::exists(copy.path(QStringLiteral("/kerrowin.lock"))));
+    end(first);
+}
