@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/resource.h>
 
@@ -57,7 +58,31 @@ ChildRun runChildUntilShown(const QStringList& arguments, const QString& program
         run.shownMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     child.waitForFinished(10000);
     run.output += child.readAllStandardOutput();
+    if (run.shownMs <= 0)
+        failRun(arguments, run, "never showed its window");
     return run;
+}
+
+ChildRun runChild(const QStringList& arguments)
+{
+    ChildRun run;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool ended = child.waitForFinished(-1);
+    run.output = child.readAllStandardOutput();
+    if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        failRun(arguments, run, "did not end as it should");
+    return run;
+}
+
+void failRun(const QStringList& arguments, const ChildRun& run, const QByteArray& what)
+{
+    std::fprintf(stderr,
+                 "A run (%s) %s; no figures are printed from runs that failed.\n"
+                 "What it printed:\n%s\n",
+                 qPrintable(arguments.join(QLatin1Char(' '))), what.constData(),
+                 run.output.constData());
+    std::exit(1);
 }
 
 double median(std::vector<double> values)

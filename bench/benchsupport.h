@@ -27,12 +27,20 @@ private:
 int runBareWindow(int argc, char** argv, QSize size);
 
 struct ChildRun {
-    double shownMs = 0; // from the start of the process to "shown"; 0 if it never came
+    double shownMs = 0; // from the start of the process to "shown"
     QByteArray output;  // everything the child printed
 };
 // Starts this program again with the arguments, or the program given, and
-// waits for it to finish.
+// waits for it to finish. A child that never shows its window ends the
+// benchmark through failRun.
 ChildRun runChildUntilShown(const QStringList& arguments, const QString& program = {});
+// Starts this program again with the arguments and waits for it to end,
+// which it must do without a failure.
+ChildRun runChild(const QStringList& arguments);
+// Tells what went wrong with a run and ends the benchmark with a failure: a
+// failed run is no figure.
+[[noreturn]] void failRun(const QStringList& arguments, const ChildRun& run,
+                          const QByteArray& what);
 
 double median(std::vector<double> values);
 // "quartiles a to b": the middle half of the values, as the spread beside a

@@ -203,8 +203,7 @@ int main(int argc, char** argv)
             runChildUntilShown({QStringLiteral("538"), QStringLiteral("21")}, bareWindow).shownMs);
         const ChildRun run = runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")});
         quindle.push_back(run.shownMs);
-        if (bare.back() > 0)
-            ratios.push_back(run.shownMs / bare.back());
+        ratios.push_back(run.shownMs / bare.back());
         const qsizetype at = run.output.indexOf("libraries ");
         if (at >= 0)
             libraries.push_back(run.output.mid(at + 10).split('\n').first().toDouble());

@@ -10,8 +10,9 @@
 //   through its window as a user reaches it;
 // - in runs of their own, every profile and pair text shown once, and the
 //   peak memory of all of it.
-// The program starts through its own start, from the built program folder
-// with its pictures and data, with programs started for real.
+// The program starts through its own start, from a copy of the built program
+// folder of the benchmark's own (the built pictures and data, an empty
+// config/), with programs started for real.
 //
 // Run it where a display is available (xvfb-run -a build/bench/startup_bench);
 // an argument of start, cold or contents runs that part alone.
@@ -23,7 +24,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,11 +62,37 @@ constexpr double FrameMs = 16;
 constexpr int SettleMs = 1000;
 const QSize MainWindowSize(534, 360);
 
-const ProgramFolder& builtFolder()
+// The runs' program folder, which the benchmark hands to its runs. On the
+// built folder itself, a Kerrowin the user left running there would take
+// every run for a second start of its own.
+const char* const FolderVariable = "KERROWIN_BENCH_FOLDER";
+
+const ProgramFolder& runsFolder()
 {
-    static const ProgramFolder folder(QStringLiteral(KERROWIN_PROGRAM_FOLDER));
+    static const ProgramFolder folder(qEnvironmentVariable(FolderVariable));
     return folder;
 }
+
+// A program folder of the built one's files, linked, and a config/ and no
+// temp/ of its own.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        const QDir built(QStringLiteral(KERROWIN_PROGRAM_FOLDER));
+        const QString own = dir_.path();
+        for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name != QLatin1String("config") && name != QLatin1String("temp") &&
+                name != QLatin1String("kerrowin.lock"))
+                QFile::link(built.filePath(name), own + QLatin1Char('/') + name);
+        }
+        QDir(own).mkdir(QStringLiteral("config"));
+        qputenv(FolderVariable, QFile::encodeName(own));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // Watches for the first paint of the window of that name, which may not be
 // made yet, and notes the time once the painted frame has gone to the screen;
@@ -232,7 +262,7 @@ void waitForTheGlyphs()
 // longest article's page the first time and again.
 int runStart(int argc, char** argv)
 {
-    return RunKerrowin(argc, argv, &builtFolder(), [](WindowRegistry& windows, Main& main) {
+    return RunKerrowin(argc, argv, &runsFolder(), [](WindowRegistry& windows, Main& main) {
         new FirstPaint(&main);
         // The preload is timed on its own below, not left to the timer.
         main.Ttry->setEnabled(false);
@@ -259,7 +289,7 @@ int runStart(int argc, char** argv)
 // cold case.
 int runCold(int argc, char** argv, const QString& what)
 {
-    return RunKerrowin(argc, argv, &builtFolder(), [what](WindowRegistry& windows, Main& main) {
+    return RunKerrowin(argc, argv, &runsFolder(), [what](WindowRegistry& windows, Main& main) {
         new FirstPaint(&main);
         QTimer::singleShot(SettleMs, &main, [what, &windows, &main] {
             report("cold", coldCase(what, windows, main));
@@ -360,7 +390,7 @@ void showEveryText(WindowRegistry& windows)
 int runContents(int argc, char** argv)
 {
     SetProgramStarter([](const ProgramCommand&) {});
-    return RunKerrowin(argc, argv, &builtFolder(), [](WindowRegistry& windows, Main& main) {
+    return RunKerrowin(argc, argv, &runsFolder(), [](WindowRegistry& windows, Main& main) {
         QTimer::singleShot(0, &main, [&windows] {
             waitForTheGlyphs();
             showEveryText(windows);
@@ -374,15 +404,36 @@ struct Figures {
     std::map<QByteArray, std::vector<double>> reported;
 };
 
-void measureOnce(const QStringList& arguments, Figures& figures, const QString& program = {})
+// Adds a run's figures, which must include each of those named (a window
+// that never came is reported as a time below zero).
+void collect(const QStringList& arguments, const ChildRun& run, Figures& figures,
+             const std::vector<QByteArray>& expected)
 {
-    const ChildRun run = runChildUntilShown(arguments, program);
-    figures.shown.push_back(run.shownMs);
+    std::map<QByteArray, std::vector<double>> reported;
     for (const QByteArray& line : run.output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 2 && words[0] != "shown")
-            figures.reported[words[0]].push_back(words[1].toDouble());
+            reported[words[0]].push_back(words[1].toDouble());
     }
+    for (const QByteArray& figure : expected) {
+        if (reported[figure].empty())
+            failRun(arguments, run, "did not report " + figure);
+    }
+    for (auto& [figure, values] : reported) {
+        if (std::any_of(values.begin(), values.end(), [](double value) { return value < 0; }))
+            failRun(arguments, run, "waited in vain for a window (" + figure + ")");
+        auto& all = figures.reported[figure];
+        all.insert(all.end(), values.begin(), values.end());
+    }
+}
+
+// One run until its window is on screen, and what it reports.
+void measureOnce(const QStringList& arguments, Figures& figures, const QString& program = {},
+                 const std::vector<QByteArray>& expected = {})
+{
+    const ChildRun run = runChildUntilShown(arguments, program);
+    figures.shown.push_back(run.shownMs);
+    collect(arguments, run, figures, expected);
 }
 
 QString bareWindowProgram()
@@ -405,9 +456,9 @@ void measureStart()
     std::vector<double> ratios;
     for (int i = 0; i < StartPairs; ++i) {
         measureOnce(bareWindowArguments(), bare, bareWindowProgram());
-        measureOnce({QStringLiteral("--child"), QStringLiteral("start")}, kerrowin);
-        if (bare.shown.back() > 0 && kerrowin.shown.back() > 0)
-            ratios.push_back(kerrowin.shown.back() / bare.shown.back());
+        measureOnce({QStringLiteral("--child"), QStringLiteral("start")}, kerrowin, {},
+                    {"preload", "warm-up", "first-visit", "repeat-visit"});
+        ratios.push_back(kerrowin.shown.back() / bare.shown.back());
     }
     std::printf("process start to window shown, %d pairs taken in turns, median (quartiles):\n",
                 StartPairs);
@@ -449,7 +500,8 @@ void measureCold()
     for (int round = 0; round < ColdRuns; ++round) {
         for (const QString& what : cases) {
             Figures figures;
-            measureOnce({QStringLiteral("--child"), QStringLiteral("cold"), what}, figures);
+            measureOnce({QStringLiteral("--child"), QStringLiteral("cold"), what}, figures, {},
+                        {"cold"});
             for (const double ms : figures.reported["cold"])
                 times[what].push_back(ms);
         }
@@ -507,8 +559,10 @@ void measureContents()
     Figures bare;
     Figures contents;
     for (int i = 0; i < ContentRuns; ++i) {
-        measureOnce(bareWindowArguments(), bare, bareWindowProgram());
-        measureOnce({QStringLiteral("--child"), QStringLiteral("contents")}, contents);
+        measureOnce(bareWindowArguments(), bare, bareWindowProgram(), {"peak-memory"});
+        const QStringList arguments = {QStringLiteral("--child"), QStringLiteral("contents")};
+        collect(arguments, runChild(arguments), contents,
+                {"profile", "pair", "bare-show", "peak-memory"});
     }
     const double bareMemory = median(bare.reported["peak-memory"]);
     const double memory = median(contents.reported["peak-memory"]);
@@ -543,6 +597,7 @@ int main(int argc, char** argv)
     // the next one's start would wait for that.
     const DisplayWait desktop;
     QCoreApplication app(argc, argv);
+    const PrivateFolder folder;
     const QByteArray part = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
     if (part.isEmpty() || part == "start")
         measureStart();
