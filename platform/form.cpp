@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/closeboxonly.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/iconicstart.h"
@@ -70,8 +71,11 @@ void Form::Show()
     // system may restore it without telling us; shown so, it would come back
     // as an icon or stay one.
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (!isVisible())
+    if (!isVisible()) {
+        if (border_ == BorderStyle::FixedToolWindow)
+            OfferOnlyTheCloseBox(*this);
         ClearIconicStart(*this);
+    }
     show();
     raise();
     activateWindow();

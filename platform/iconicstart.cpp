@@ -7,8 +7,9 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
+
+#include "platform/x11connection.h"
 
 namespace {
 
@@ -22,12 +23,8 @@ constexpr std::uint32_t kNormalState = 1;
 
 void ClearIconicStart(QWidget& window)
 {
-    // The offscreen platform answers as X11 too, without a connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle())
-        return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window.windowHandle())
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_get_property_reply_t* reply = xcb_get_property_reply(

@@ -1,6 +1,8 @@
 // The program on a real X display, as a user meets it there: under a window
-// manager that minimises and restores windows.
+// manager that minimises and restores windows and frames the companions'
+// about box.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -9,9 +11,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include "companions/bar/about.h"
+#include "companions/bar/abouttexts.h"
+#include "companions/flashplayer/pictures.h"
 #include "controls/xpcmdbutton.h"
 #include "platform/image.h"
 #include "shell/main.h"
@@ -97,9 +99,21 @@ void restoreFromTaskBar(const QWidget* window)
     xcb_flush(x11());
 }
 
-class UnderAWindowManager : public ProgramWindowsTest {
-protected:
-    void SetUp() override
+// The openbox window manager on the display, from its start to the end of
+// the test.
+class Openbox {
+public:
+    Openbox() = default;
+    Openbox(const Openbox&) = delete;
+    Openbox& operator=(const Openbox&) = delete;
+    ~Openbox()
+    {
+        manager_.terminate();
+        manager_.waitForFinished();
+    }
+
+    // Returns once it manages windows.
+    void start()
     {
         ASSERT_NE(x11(), nullptr) << "needs an X display (QT_QPA_PLATFORM=xcb)";
         // Without the iconify animation, a restore never meets a window
@@ -118,11 +132,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [screen] { return property(screen->root, "_NET_WORKAREA").has_value(); }, 10000));
     }
-    void TearDown() override
-    {
-        manager_.terminate();
-        manager_.waitForFinished();
-    }
+
+private:
+    QTemporaryDir config_;
+    QProcess manager_;
+};
+
+class UnderAWindowManager : public ProgramWindowsTest {
+protected:
+    void SetUp() override { openbox_.start(); }
 
     void minimiseAndRestore(WindowChrome* window)
     {
@@ -142,8 +160,7 @@ protected:
     }
 
 private:
-    QTemporaryDir config_;
-    QProcess manager_;
+    Openbox openbox_;
 };
 
 } // namespace
@@ -174,4 +191,62 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
         main->SmartNetXpButton1_ItemClick(menuEntry("十二星座基本分析（含42项）"));
         expectStaysOnScreen(stcha);
     }
+}
+
+namespace {
+
+class CompanionsUnderAWindowManager : public testing::Test {
+protected:
+    void SetUp() override { openbox_.start(); }
+
+private:
+    Openbox openbox_;
+};
+
+} // namespace
+
+// Minimised, the about box would be gone with nothing to bring it back but
+// the logo: the window manager offers only to close it, in its frame and in
+// its menus, and so would one that follows the Motif hints.
+TEST_F(CompanionsUnderAWindowManager, TheAboutBoxOffersOnlyToBeClosed)
+{
+    AboutBox box({QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(),
+                  pictures::FlashIcon});
+    box.Show();
+    const About* about = box.window();
+    ASSERT_TRUE(QTest::qWaitFor([about] { return onScreen(about); }, 5000));
+    const auto id = xcb_window_t(about->winId());
+
+    const auto offered = property(id, "_NET_WM_ALLOWED_ACTIONS");
+    ASSERT_TRUE(offered.has_value());
+    const struct {
+        const char* action;
+        bool offered;
+    } actions[] = {
+        {"_NET_WM_ACTION_CLOSE", true},          {"_NET_WM_ACTION_MOVE", true},
+        {"_NET_WM_ACTION_MINIMIZE", false},      {"_NET_WM_ACTION_MAXIMIZE_HORZ", false},
+        {"_NET_WM_ACTION_MAXIMIZE_VERT", false}, {"_NET_WM_ACTION_RESIZE", false},
+        {"_NET_WM_ACTION_FULLSCREEN", false},
+    };
+    for (const auto& [action, expected] : actions) {
+        EXPECT_EQ(std::find(offered->begin(), offered->end(), atom(action)) != offered->end(),
+                  expected)
+            << action;
+    }
+
+    // Motif's hints, for the window managers that follow them: flags,
+    // functions, decorations.
+    const auto motif = property(id, "_MOTIF_WM_HINTS");
+    ASSERT_TRUE(motif.has_value() && motif->size() >= 3);
+    constexpr std::uint32_t HasFunctions = 1;
+    constexpr std::uint32_t HasDecorations = 2;
+    constexpr std::uint32_t All = 1; // of the functions or the decorations
+    constexpr std::uint32_t Minimise = 8;
+    constexpr std::uint32_t Maximise = 16;
+    constexpr std::uint32_t Close = 32;
+    constexpr std::uint32_t MinimiseBox = 32;
+    constexpr std::uint32_t MaximiseBox = 64;
+    EXPECT_EQ((*motif)[0] & (HasFunctions | HasDecorations), HasFunctions | HasDecorations);
+    EXPECT_EQ((*motif)[1] & (All | Minimise | Maximise | Close), Close);
+    EXPECT_EQ((*motif)[2] & (All | MinimiseBox | MaximiseBox), 0u);
 }
