@@ -58,6 +58,8 @@ public:
     ~ShockwaveFlash() override;
 
     void Play() override;
+    // A stop that comes before the movie's first frame is on screen takes
+    // effect once it is, so that a paused movie shows a picture.
     void Stop() override;
 
     // Makes controls that find the emulator in the folder.

@@ -1,5 +1,6 @@
 // Plays real movies in the real Flash control, through the bar's buttons.
 
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -79,6 +80,23 @@ bool isAllWhite(const QImage& image)
     return true;
 }
 
+// Whether some pixel of the image has the colour, give or take the
+// rounding of the renderer.
+bool showsColour(const QImage& image, QColor colour)
+{
+    constexpr int Slack = 8;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= Slack &&
+                std::abs(pixel.green() - colour.green()) <= Slack &&
+                std::abs(pixel.blue() - colour.blue()) <= Slack)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Evaluates a script expression in the page, a promise or a plain value, and
 // waits until the deadline for the page to report its value in its title.
 QString answerOf(QWebEngineView& view, const QString& expression, int deadlineMs = 10000)
@@ -151,19 +169,25 @@ protected:
         return path;
     }
 
-    QWebEngineView& openMovie(const QString& path)
+    // Opens the movie through the bar and waits for its page; `rightAway`
+    // runs in the same moment as the open, long before the page is there.
+    QWebEngineView& openMovie(const QString& path, const std::function<void()>& rightAway = {})
     {
         dialog->answers << path;
         QTest::mouseClick(bar->openm, Qt::LeftButton, {}, QPoint(7, 6));
         MovieWindow* movie = bar->movieWindow();
         EXPECT_NE(movie, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(movie));
         auto* view = movie->findChild<QWebEngineView*>();
         EXPECT_NE(view, nullptr);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        if (rightAway)
+            rightAway();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(movie));
         loaded.wait(30000);
         return *view;
     }
+
+    void pause() { QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6)); }
 
     QTemporaryDir folder;
     ScriptedDialog* dialog = nullptr;
@@ -182,7 +206,7 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     frame = grabOf(view);
     ASSERT_TRUE(waitForChange(view, frame, 3000)) << "the movie stopped by itself";
 
-    QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6));
+    pause();
     EXPECT_EQ(answerOf(view, QStringLiteral("new Promise(paused => { const check = () =>"
                                             " %1.ruffle().isPlaying ? setTimeout(check, 20)"
                                             " : paused('paused'); check(); })")
@@ -205,6 +229,42 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     frame = grabOf(view);
     EXPECT_TRUE(waitForChange(view, frame, 3000)) << "the resized movie does not play";
     view.grab().save(QDir::temp().filePath(QStringLiteral("flashplayback-resized.png")));
+}
+
+// A movie paused before the emulator drew anything shows its first frame,
+// not an empty window, until it is played on; a slow movie's first frame
+// comes later. Each movie has a colour of its own, so the window is seen to
+// show that movie and not the one before it.
+TEST_F(FlashPlayback, AMoviePausedAsItOpensShowsItsFirstFrame)
+{
+    const struct {
+        const char* when;
+        bool beforeThePage;
+        int framesPerSecond;
+        QColor colour;
+    } moments[] = {
+        {"with the open", true, FramesPerSecond, QColor(0x20, 0x90, 0x20)},
+        {"once the page is there", false, FramesPerSecond, QColor(0x20, 0x20, 0xE0)},
+        {"with the open, at 4 frames a second", true, 4, QColor(0xE0, 0x20, 0x20)},
+    };
+    const std::function<void()> pauseNow = [this] { pause(); };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        const QString path = write(QStringLiteral("%1.swf").arg(moment.colour.name().mid(1)),
+                                   movingSquareMovie(30, moment.framesPerSecond, moment.colour));
+        QWebEngineView& view = openMovie(path, moment.beforeThePage ? pauseNow : nullptr);
+        if (!moment.beforeThePage)
+            pause();
+        EXPECT_TRUE(waitUntil([&] { return showsColour(grabOf(view), moment.colour); }, 30000))
+            << "the paused movie shows nothing";
+        ASSERT_TRUE(waitForStill(view, 200, 5000)) << "the movie goes on while paused";
+        const QImage paused = grabOf(view);
+        EXPECT_TRUE(showsColour(paused, moment.colour));
+        EXPECT_FALSE(waitForChange(view, paused, ManyFramesMs)) << "the paused movie moved";
+        EXPECT_EQ(answerOf(view, Player + ".ruffle().isPlaying"), QStringLiteral("false"));
+        paused.save(QDir::temp().filePath(
+            QStringLiteral("flashplayback-paused-%1.png").arg(moment.framesPerSecond)));
+    }
 }
 
 TEST_F(FlashPlayback, AMovieThatCannotBePlayedLeavesTheWindowEmpty)
@@ -298,7 +358,7 @@ TEST_F(FlashPlayback, ARightClickShowsTheMoviesOwnMenuAndNothingLeadingOutside)
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(5, 5));
 
     // Paused, the movie offers nothing, and the emulator's own items stay away.
-    QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6));
+    pause();
     ASSERT_TRUE(
         waitUntil([&] { return answerOf(view, Player + ".ruffle().isPlaying") == "false"; }, 5000));
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(60, 40));
