@@ -89,7 +89,8 @@ public:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         if (geteuid() == 0) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("XAUTHORITY"), dir_.filePath(QStringLiteral("xauth")));
+            environment.insert(QStringLiteral("XAUTHORITY"),
+                               dir_.filePath(QStringLiteral("xauth")));
             environment.insert(QStringLiteral("HOME"), dir_.path());
             environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             program.setProcessEnvironment(environment);
