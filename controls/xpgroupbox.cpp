@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "controls/captionlabel.h"
@@ -11,6 +12,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/image.h"
+#include "platform/regionpaint.h"
 #include "platform/label.h"
 #include "platform/twips.h"
 
@@ -139,13 +141,18 @@ void xpgroupbox::layOutAndDraw()
     update();
 }
 
-void xpgroupbox::paintEvent(QPaintEvent*)
+void xpgroupbox::paintEvent(QPaintEvent* event)
 {
     // Drawn at every paint from what the last layout settled: a picture of
-    // the whole box kept per window would cost more than drawing it.
+    // the whole box kept per window would cost more than drawing it. The
+    // region leaves out the controls in the box, and the stretched frame
+    // pieces are drawn through it one rectangle at a time.
     QPainter painter(this);
-    painter.fillRect(rect(), colors::toQColor(backColor_));
-    drawPieces(painter, img->Picture(), framePieces(width(), height(), drawnTopLine_));
+    const auto pieces = framePieces(width(), height(), drawnTopLine_);
+    paintRectangleByRectangle(painter, event->region(), [&](const QRect& part) {
+        painter.fillRect(part, colors::toQColor(backColor_));
+        drawPieces(painter, img->Picture(), pieces);
+    });
 }
 
 void xpgroupbox::resizeEvent(QResizeEvent* event)

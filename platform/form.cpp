@@ -12,6 +12,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/iconicstart.h"
+#include "platform/regionpaint.h"
 #include "platform/twips.h"
 
 Form::Form(const QString& name, float clientWidth, float clientHeight, BorderStyle border)
@@ -114,16 +115,12 @@ void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // The region to paint leaves out the controls that paint all of
-    // themselves. Drawn through that whole region at once, the picture goes
-    // out line by line to threads Qt starts for it, which costs the first
-    // showing more than it saves; clipped to one rectangle, it is copied
-    // straight.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
+    // themselves.
+    paintRectangleByRectangle(painter, event->region(), [&](const QRect& part) {
         painter.fillRect(part, colors::toQColor(backColor_));
         if (!picture_.isNull())
             painter.drawPixmap(part.topLeft(), picture_, part);
-    }
+    });
 }
 
 void Form::applyWindowSize(QSize pixels)

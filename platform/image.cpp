@@ -3,9 +3,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/pixelsfile.h"
+#include "platform/regionpaint.h"
 #include "platform/twips.h"
 
 namespace {
@@ -107,14 +109,17 @@ void Image::setStretch(bool stretch)
     update();
 }
 
-void Image::paintEvent(QPaintEvent*)
+void Image::paintEvent(QPaintEvent* event)
 {
     if (frames_.isEmpty() || frames_[shown_].picture.isNull())
         return;
     const QPixmap& shown = frames_[shown_].picture;
     QPainter painter(this);
-    if (stretch_)
-        painter.drawPixmap(rect(), shown);
-    else
-        painter.drawPixmap(0, 0, shown);
+    // The region leaves out the controls lying above the image.
+    paintRectangleByRectangle(painter, event->region(), [&](const QRect&) {
+        if (stretch_)
+            painter.drawPixmap(rect(), shown);
+        else
+            painter.drawPixmap(0, 0, shown);
+    });
 }

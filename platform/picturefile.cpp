@@ -1,18 +1,57 @@
 #include "platform/picturefile.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include "platform/regularfile.h"
 
+namespace {
+
+// The pictures read from files that some window still shows, by the bytes
+// they were decoded from. Several windows show one file (the flower picture,
+// eight of them), and a window that reads it again at a menu choice finds the
+// bytes it holds now decoded already: the same pixmap, shared, with no
+// decoding and no second copy. A file written since is decoded afresh.
+struct Decoded {
+    QByteArray bytes;
+    QPixmap picture;
+};
+std::vector<Decoded>& decoded()
+{
+    static std::vector<Decoded> pictures;
+    return pictures;
+}
+
+} // namespace
+
 QPixmap ReadPictureFile(const QString& path)
 {
     QFile file;
     if (!openRegularFile(file, path, QIODevice::ReadOnly))
         return {};
-    QImageReader reader(&file);
+    const QByteArray bytes = file.readAll();
+    std::vector<Decoded>& pictures = decoded();
+    const auto known =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&bytes](const Decoded& entry) { return entry.bytes == bytes; });
+    if (known != pictures.end())
+        return known->picture;
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    if (image.isNull())
+        return {};
+    // A picture no window holds any more is let go.
+    std::erase_if(pictures, [](const Decoded& entry) { return entry.picture.isDetached(); });
+    pictures.push_back({bytes, QPixmap::fromImage(image)});
+    return pictures.back().picture;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,15 +29,34 @@ const QColor Edge(0x93, 0xA6, 0xCB);
 const QColor ArrowEdge(0xB5, 0xC2, 0xD9);
 const QColor Glyph(0x4A, 0x5F, 0x86);
 
+QColor between(const QColor& from, const QColor& to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// A rounded face shaded from light to dark across (horizontal) or down
+// (vertical), with its edge. The shade changes in one direction only, so the
+// face is laid a solid strip of one pixel at a time: a gradient brush hands
+// its lines to threads Qt starts for them, at the first showing of every bar.
 void paintRounded(QPainter& painter, const QRectF& box, double radius, const QColor& edge,
                   const QColor& light, const QColor& dark, Qt::Orientation shading)
 {
-    QLinearGradient face(box.topLeft(),
-                         shading == Qt::Horizontal ? box.topRight() : box.bottomLeft());
-    face.setColorAt(0, light);
-    face.setColorAt(1, dark);
+    const bool across = shading == Qt::Horizontal;
+    const double start = across ? box.left() : box.top();
+    const double length = across ? box.width() : box.height();
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (int at = int(std::floor(start)); at < int(std::ceil(start + length)); ++at) {
+        painter.setBrush(between(light, dark, std::clamp((at + 0.5 - start) / length, 0.0, 1.0)));
+        painter.setClipRect(across ? QRectF(at, box.top() - 1, 1, box.height() + 2)
+                                   : QRectF(box.left() - 1, at, box.width() + 2, 1));
+        painter.drawRoundedRect(box, radius, radius);
+    }
+    painter.restore();
     painter.setPen(edge);
-    painter.setBrush(face);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box, radius, radius);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/picturefile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -56,6 +57,42 @@ TEST(PictureFile, FailureKeepsThePreviousPicture)
         EXPECT_FALSE(LoadPictureFile(folder.path(QString::fromLatin1(bad)), image)) << bad;
         EXPECT_EQ(image.Picture().size(), QSize(16, 16)) << bad;
     }
+}
+
+// A file read again as it is gives the picture already decoded, shared; a
+// file rewritten or replaced in the meantime is read afresh.
+TEST(PictureFile, AFileReadAgainUnchangedGivesThePictureAlreadyRead)
+{
+    TestProgramFolder folder;
+    const QString path = folder.path("/images/flower.jpg");
+    // A bitmap's size follows from its width and height alone.
+    ASSERT_TRUE(sample(Qt::red, {40, 30}).save(path, "BMP"));
+    Image first(nullptr);
+    Image second(nullptr);
+    ASSERT_TRUE(LoadPictureFile(path, first));
+    ASSERT_TRUE(LoadPictureFile(path, second));
+    EXPECT_EQ(first.Picture().cacheKey(), second.Picture().cacheKey());
+
+    // Rewritten in place at once, at the same size, and replaced by another file.
+    QByteArray blue;
+    QBuffer buffer(&blue);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sample(Qt::blue, {40, 30}).save(&buffer, "BMP"));
+    ASSERT_EQ(blue.size(), folder.read("/images/flower.jpg").size());
+    {
+        QFile same(path);
+        ASSERT_TRUE(same.open(QIODevice::ReadWrite));
+        ASSERT_EQ(same.write(blue), blue.size());
+    }
+    ASSERT_TRUE(LoadPictureFile(path, second));
+    EXPECT_EQ(second.Picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    ASSERT_TRUE(sample(Qt::green, {20, 10}).save(folder.path("/images/new.png"), "PNG"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(folder.path("/images/new.png"), path));
+    ASSERT_TRUE(LoadPictureFile(path, second));
+    EXPECT_EQ(second.Picture().size(), QSize(20, 10));
+    // The first keeps what it was given.
+    EXPECT_EQ(first.Picture().toImage().pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST(PictureFile, AFifoIsNoPictureFile)
