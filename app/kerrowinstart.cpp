@@ -1,7 +1,10 @@
 #include "app/kerrowinstart.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/appsetup.h"
 #include "platform/displaywait.h"
@@ -17,6 +20,23 @@
 #include "shell/windowregistry.h"
 
 namespace {
+
+// Makes the display's window of each preloaded window, one per turn of the
+// event loop, then calls `then`. A window's first showing would otherwise
+// wait for the display to make it: half a millisecond on a quiet machine,
+// several on a busy one.
+void makeTheWindowsAhead(WindowRegistry& windows, QStringList names, std::function<void()> then)
+{
+    if (names.isEmpty()) {
+        then();
+        return;
+    }
+    if (Form* form = windows.existing(names.takeFirst()))
+        form->winId();
+    QTimer::singleShot(0, qApp, [&windows, names = std::move(names), then = std::move(then)] {
+        makeTheWindowsAhead(windows, names, then);
+    });
+}
 
 // The running program's windows come to the front as they are: a message
 // window waiting for its OK last, so it stays on top of its caller.
@@ -69,10 +89,16 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     auto* main = windows.window<Main>(QStringLiteral("main"));
     // The exit timer ends the program at once: nothing is saved, nothing asked.
     QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
-    // Once the preload is done, the prose's glyphs are rendered while the
-    // user looks at the first screen.
+    // Once the preload is done, the preloaded windows are made on the
+    // display and the prose's glyphs rendered while the user looks at the
+    // first screen.
     auto* glyphs = new GlyphWarmUp(fonts::designFont(fonts::Song, 9), &TextFile::everyFile, &app);
-    QObject::connect(main->Ttry, &Timer::Tick, glyphs, &GlyphWarmUp::start);
+    QObject::connect(main->Ttry, &Timer::Tick, glyphs, [&windows, glyphs] {
+        QStringList preloaded;
+        for (const Main::PreloadGroup& group : Main::preloadGroups())
+            preloaded += group.windows;
+        makeTheWindowsAhead(windows, preloaded, [glyphs] { glyphs->start(); });
+    });
     if (beforeShown)
         beforeShown(windows, *main);
     main->Show();
