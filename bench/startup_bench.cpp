@@ -149,7 +149,7 @@ double untilPainted(const QString& window, const std::function<void()>& action, 
 // From the choice in the main window's menu until the page is on screen.
 double switchToPage(Main& main, int entry)
 {
-    return untilPainted(menu::entries()[std::size_t(entry)].window,
+    return untilPainted(menu::Entries[std::size_t(entry)].window.toString(),
                         [&] { main.SmartNetXpButton1_ItemClick(entry); });
 }
 
@@ -303,8 +303,9 @@ int runCold(int argc, char** argv, const QString& what)
 // the call until its window is on screen; then the peak memory.
 void showEveryText(WindowRegistry& windows)
 {
-    for (const menu::Entry& entry : menu::entries()) {
-        if (Form* page = entry.window.isEmpty() ? nullptr : windows.window(entry.window)) {
+    for (const menu::Entry& entry : menu::Entries) {
+        if (Form* page =
+                entry.window.isEmpty() ? nullptr : windows.window(entry.window.toString())) {
             page->Show();
             QCoreApplication::processEvents();
             page->Hide();
@@ -491,8 +492,8 @@ void printCold(const char* what, const std::vector<double>& times)
 void measureCold()
 {
     std::vector<QString> cases = {QStringLiteral("profile"), QStringLiteral("pair")};
-    for (std::size_t entry = 0; entry < menu::entries().size(); ++entry) {
-        if (!menu::entries()[entry].window.isEmpty())
+    for (std::size_t entry = 0; entry < menu::Entries.size(); ++entry) {
+        if (!menu::Entries[entry].window.isEmpty())
             cases.push_back(QStringLiteral("topic%1").arg(entry));
     }
     // Case after case in each round, so the machine's moods fall on all alike.
@@ -527,7 +528,8 @@ void measureCold()
             continue;
         const std::vector<double>& visit = times[what];
         all.insert(all.end(), visit.begin(), visit.end());
-        printCold(qPrintable(menu::entries()[std::size_t(what.mid(5).toInt())].window), visit);
+        printCold(qPrintable(menu::Entries[std::size_t(what.mid(5).toInt())].window.toString()),
+                  visit);
     }
     printCold("every topic window together", all);
 }

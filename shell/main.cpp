@@ -22,7 +22,7 @@ const QString ToBuiltIn = QStringLiteral("关 于");
 
 Main::Main(WindowRegistry& registry)
     : WindowChrome(registry, {QStringLiteral("main"), QStringLiteral("Imlogo"),
-                              QStringLiteral("退 出"), std::nullopt, ResetTiming::Never})
+                              QStringLiteral("退 出"), ResetTiming::Never})
 {
     setPicture(CompiledInPicture(pictures::MainBackground));
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "shell/menutable.h"
 #include "shell/windowchrome.h"
 
 class xpcmdbutton;
@@ -11,9 +14,9 @@ class TopicWindow : public WindowChrome {
     Q_OBJECT
 
 public:
+    // A topic window's own entry in the menu is the one that opens it by name.
     struct Design {
         QString name;
-        int ownMenuIndex;
         QString groupBoxName;
         QString caption;
         ResetTiming reset = ResetTiming::AfterChoice;
@@ -21,8 +24,9 @@ public:
         bool groupBoxClosesPanels = true;
     };
 
-    // The 16 topic windows in the order of the menu.
-    static const QList<Design>& designs();
+    // The topic windows in the order of the menu, one for each entry that
+    // opens a window.
+    static const std::array<Design, menu::WindowCount>& designs();
     static const Design* designOf(const QString& name);
 
     TopicWindow(WindowRegistry& registry, const Design& design);

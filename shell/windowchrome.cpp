@@ -29,7 +29,8 @@ constexpr float PanelParkingTop = 6120;
 } // namespace
 
 WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
-    : Form(setup.name, 8010, 5400), registry_(registry), setup_(setup)
+    : Form(setup.name, 8010, 5400), registry_(registry), setup_(setup),
+      ownEntry_(menu::entryOpening(setup.name))
 {
     const QFont song9 = fonts::designFont(fonts::Song, 9);
     // Every window first appears where the main window starts, in the middle of
@@ -68,17 +69,16 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
 
     // The menu bar, ROButton1 to ROButton6: ROButton1_Click, ROButton1_MouseDown ...
     // ShowDropPanel; ROButton1_MouseMove ... HideOtherPanels.
-    for (int k = 0; k < 6; ++k) {
-        const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
-        auto* button = new ROButton(this, shape.button);
-        // Only the first and the last button store a fore colour of their own.
-        PropertyBag stored{{QStringLiteral("caption"), shape.buttonCaption},
+    for (int k = 0; k < menu::PanelCount; ++k) {
+        const menu::Panel& shape = menu::Panels[static_cast<std::size_t>(k)];
+        auto* button = new ROButton(this, shape.button.toString());
+        PropertyBag stored{{QStringLiteral("caption"), shape.buttonCaption.toString()},
                            {QStringLiteral("Font"), song9},
                            {QStringLiteral("Enabled"), true}};
-        if (k == 0 || k == 5)
+        if (shape.buttonStoresColour)
             stored.WriteProperty(QStringLiteral("ForeColor"), 0u, colors::ButtonText);
         button->ReadProperties(stored, DesignHost::of(*button));
-        button->Move(240.0f + 720.0f * static_cast<float>(k), 120, 615, k == 0 ? 320 : 315);
+        button->Move(240.0f + 720.0f * static_cast<float>(k), 120, 615, shape.buttonHeight);
         connect(button, &Control::Click, this, [this, k] { ShowDropPanel(k + 1); });
         connect(button, &Control::MouseDown, this,
                 [this, k](int, int, float, float) { ShowDropPanel(k + 1); });
@@ -92,9 +92,9 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
     connect(xpcmdbutton2, &Control::Click, this, &WindowChrome::RequestExit);
 
     // The drop panels, Frame1 to Frame6.
-    for (int k = 0; k < 6; ++k) {
-        const menu::Panel& shape = menu::panels()[static_cast<std::size_t>(k)];
-        auto* panel = new Frame(this, shape.frame);
+    for (int k = 0; k < menu::PanelCount; ++k) {
+        const menu::Panel& shape = menu::Panels[static_cast<std::size_t>(k)];
+        auto* panel = new Frame(this, shape.frame.toString());
         panel->setBackColor(colors::ActiveTitleBarText);
         panel->Move(240.0f + 720.0f * static_cast<float>(k), PanelParkingTop, shape.width,
                     shape.height);
@@ -102,14 +102,9 @@ WindowChrome::WindowChrome(WindowRegistry& registry, const Setup& setup)
         panels[static_cast<std::size_t>(k)] = panel;
     }
     for (int i = 0; i < menu::EntryCount; ++i) {
-        const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(i)];
-        SmartNetXpButton::Look look;
-        if (i == 2 || i == 14)
-            look.captionoffsetleft = 6;
-        if (i == 0)
-            look.shadowcolor = 0xA58947;
+        const menu::Entry& entry = menu::Entries[static_cast<std::size_t>(i)];
         auto* item = new SmartNetXpButton(panels[static_cast<std::size_t>(entry.panel - 1)], i,
-                                          entry.caption, look);
+                                          entry.caption.toString(), entry.look);
         item->Move(menu::EntryLeft, entry.top, entry.width, menu::EntryHeight);
         connect(item, &SmartNetXpButton::ItemClick, this,
                 &WindowChrome::SmartNetXpButton1_ItemClick);
@@ -195,7 +190,7 @@ void WindowChrome::ShowDropPanel(int k)
 
 void WindowChrome::HideOtherPanels(int k)
 {
-    for (int other = 1; other <= 6; ++other) {
+    for (int other = 1; other <= menu::PanelCount; ++other) {
         if (other != k)
             panels[static_cast<std::size_t>(other - 1)]->hide();
     }
@@ -218,8 +213,8 @@ void WindowChrome::SmartNetXpButton1_ItemClick(int index)
 {
     if (setup_.reset == ResetTiming::BeforeChoice)
         ResetStep();
-    if (index >= 0 && index < menu::EntryCount && index != setup_.ownMenuIndex) {
-        if (!menu::entries()[static_cast<std::size_t>(index)].program.isEmpty())
+    if (index >= 0 && index < menu::EntryCount && index != ownEntry_) {
+        if (!menu::Entries[static_cast<std::size_t>(index)].program.isEmpty())
             startCompanion(index);
         else
             openTopicWindow(index);
@@ -230,9 +225,9 @@ void WindowChrome::SmartNetXpButton1_ItemClick(int index)
 
 void WindowChrome::openTopicWindow(int k)
 {
-    const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(k)];
+    const menu::Entry& entry = menu::Entries[static_cast<std::size_t>(k)];
     panels[static_cast<std::size_t>(entry.panel - 1)]->hide();
-    auto* target = qobject_cast<WindowChrome*>(registry_.window(entry.window));
+    auto* target = qobject_cast<WindowChrome*>(registry_.window(entry.window.toString()));
     if (!target)
         return;
     target->beforeOpenedFromMenu();
@@ -245,7 +240,7 @@ void WindowChrome::openTopicWindow(int k)
 
 void WindowChrome::startCompanion(int k)
 {
-    const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(k)];
+    const menu::Entry& entry = menu::Entries[static_cast<std::size_t>(k)];
     panels[static_cast<std::size_t>(entry.panel - 1)]->hide();
-    StartProgram({registry_.folder().path(entry.program), {}});
+    StartProgram({registry_.folder().path(entry.program.toString()), {}});
 }

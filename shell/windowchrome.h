@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "shell/menutable.h"
 
 class Frame;
 class Image;
@@ -28,9 +29,8 @@ public:
 
     struct Setup {
         QString name;
-        QString titleImage;              // "Imlogo" in the main window, "Image1" elsewhere
-        QString exitCaption;             // "退 出" in the main window, "退出" elsewhere
-        std::optional<int> ownMenuIndex; // the entry that opens this window
+        QString titleImage;  // "Imlogo" in the main window, "Image1" elsewhere
+        QString exitCaption; // "退 出" in the main window, "退出" elsewhere
         ResetTiming reset = ResetTiming::AfterChoice;
     };
 
@@ -48,9 +48,9 @@ public:
     // Moving the pointer over the control closes every open panel.
     void closeMenusOnHover(Control* control);
 
-    std::array<ROButton*, 6> menuButtons{};
-    std::array<Frame*, 6> panels{};
-    std::array<SmartNetXpButton*, 18> SmartNetXpButton1{};
+    std::array<ROButton*, menu::PanelCount> menuButtons{};
+    std::array<Frame*, menu::PanelCount> panels{};
+    std::array<SmartNetXpButton*, menu::EntryCount> SmartNetXpButton1{};
     Image* Immin;
     Image* Imclose;
     Image* ImMin1;
@@ -86,4 +86,6 @@ private:
 
     WindowRegistry& registry_;
     Setup setup_;
+    // The menu entry that opens this window: choosing it here does nothing.
+    std::optional<int> ownEntry_;
 };

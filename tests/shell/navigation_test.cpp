@@ -10,6 +10,7 @@
 #include "controls/robutton.h"
 #include "controls/xpcmdbutton.h"
 #include "controls/xpgroupbox.h"
+#include "platform/colors.h"
 #include "platform/frame.h"
 #include "platform/image.h"
 #include "platform/smartnetxpbutton.h"
@@ -84,8 +85,47 @@ TEST_F(Navigation, MenuHoldsEighteenEntriesInSixPanels)
     // Only a whole caption names an entry.
     EXPECT_EQ(menu::entryCaptioned("性格气质"), std::nullopt);
     EXPECT_EQ(menu::entryCaptioned(""), std::nullopt);
-    EXPECT_EQ(m->SmartNetXpButton1[0]->look().shadowcolor, 0xA58947u);
-    EXPECT_EQ(m->SmartNetXpButton1[14]->look().captionoffsetleft, 6);
+    // Three entries store a look of their own: the first a darker shadow,
+    // 形象定位 and 色彩与生活 a wider caption offset.
+    for (int i = 0; i < menu::EntryCount; ++i) {
+        const SmartNetXpButton::Look& look =
+            m->SmartNetXpButton1[static_cast<std::size_t>(i)]->look();
+        EXPECT_EQ(look.shadowcolor, i == 0 ? 0xA58947u : 0x6000BFu) << i;
+        EXPECT_EQ(look.captionoffsetleft, i == 2 || i == 14 ? 6 : 4) << i;
+        EXPECT_EQ(look.backcolor, 0xF8DDFFu) << i;
+    }
+}
+
+// The menu bar: six buttons side by side; the first is 5 twips taller, and
+// the first and last store their fore colour, black, where the others keep
+// the button text colour.
+TEST_F(Navigation, MenuBarHoldsSixButtonsOverTheirPanels)
+{
+    const struct {
+        const char* caption;
+        float height;
+        std::uint32_t fore;
+    } buttons[] = {
+        {"基础", 320, 0},
+        {"星座", 315, colors::ButtonText},
+        {"血型", 315, colors::ButtonText},
+        {"气质", 315, colors::ButtonText},
+        {"色彩", 315, colors::ButtonText},
+        {"娱乐", 315, 0},
+    };
+    ASSERT_EQ(std::size(buttons), main()->menuButtons.size());
+    for (std::size_t k = 0; k < std::size(buttons); ++k) {
+        SCOPED_TRACE(k);
+        const ROButton* button = main()->menuButtons[k];
+        EXPECT_EQ(button->objectName(), QStringLiteral("ROButton%1").arg(k + 1));
+        EXPECT_EQ(button->Caption(), QString::fromUtf8(buttons[k].caption));
+        EXPECT_FLOAT_EQ(button->Left(), 240.0f + 720.0f * static_cast<float>(k));
+        EXPECT_FLOAT_EQ(button->Top(), 120);
+        EXPECT_FLOAT_EQ(button->Width(), 615);
+        EXPECT_FLOAT_EQ(button->Height(), buttons[k].height);
+        EXPECT_EQ(button->ForeColor(), buttons[k].fore);
+        EXPECT_EQ(main()->panels[k]->objectName(), QStringLiteral("Frame%1").arg(k + 1));
+    }
 }
 
 TEST_F(Navigation, AMenuButtonOpensItsPanelBelowIt)
@@ -276,5 +316,37 @@ TEST_F(Navigation, MovingOverTheContentClosesThePanelsWhereTheWindowSaysSo)
         m->ShowDropPanel(2);
         moveOver(closer);
         EXPECT_FALSE(panel(m, 2)->Visible()) << closer->objectName().toStdString();
+    }
+}
+
+namespace {
+
+// The program's own windows, as the menu finds them.
+class MenuWindows : public ProgramWindowsTest {};
+
+} // namespace
+
+// Every window the menu opens is made under its entry's name and knows that
+// entry as its own: switched off there once it is open, and choosing it again
+// leaves the window on screen.
+TEST_F(MenuWindows, EachWindowTheMenuOpensKnowsItsEntryAsItsOwn)
+{
+    Main* m = window<Main>("main");
+    for (int i = 0; i < menu::EntryCount; ++i) {
+        const QString name = menu::Entries[static_cast<std::size_t>(i)].window.toString();
+        if (name.isEmpty())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        m->Show();
+        m->SmartNetXpButton1_ItemClick(i);
+        auto* opened = window<TopicWindow>(name);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->objectName(), name);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_FALSE(opened->SmartNetXpButton1[static_cast<std::size_t>(i)]->ItemEnabled());
+        opened->SmartNetXpButton1_ItemClick(i);
+        EXPECT_TRUE(opened->isVisible());
+        opened->Hide();
     }
 }

@@ -392,7 +392,7 @@ TEST_F(StchaTest, EveryMenuChoiceResetsThePage)
 {
     for (int index = 0; index < menu::EntryCount; ++index) {
         SCOPED_TRACE(index);
-        const menu::Entry& entry = menu::entries()[static_cast<std::size_t>(index)];
+        const menu::Entry& entry = menu::Entries[static_cast<std::size_t>(index)];
         Stcha* w = stcha();
         w->Show();
         choose(2);
@@ -408,12 +408,12 @@ TEST_F(StchaTest, EveryMenuChoiceResetsThePage)
         EXPECT_EQ(w->isVisible(), stays);
         if (!entry.program.isEmpty()) {
             ASSERT_EQ(started.size(), 1u);
-            EXPECT_EQ(started.front().program, folder.path(entry.program));
+            EXPECT_EQ(started.front().program, folder.path(entry.program.toString()));
         } else {
             EXPECT_TRUE(started.empty());
         }
         if (!stays) {
-            EXPECT_TRUE(windows().window(entry.window)->isVisible());
+            EXPECT_TRUE(windows().window(entry.window.toString())->isVisible());
         }
     }
 }
