@@ -125,6 +125,11 @@ void Main::xpcmdbutton1_Click()
     }
 }
 
+void Main::armProgramEnd()
+{
+    Timer1->setInterval(300);
+}
+
 void Main::Timer1_Timer()
 {
     Timer1->setEnabled(false);

@@ -40,6 +40,7 @@ signals:
 
 protected:
     void Form_Load() override;
+    void armProgramEnd() override;
 
 private:
     void Ttry_Timer();

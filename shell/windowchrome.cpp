@@ -16,7 +16,6 @@
 #include "platform/timer.h"
 #include "platform/windowdrag.h"
 #include "shell/designkit.h"
-#include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
@@ -205,8 +204,8 @@ void WindowChrome::RequestExit()
 {
     Hide();
     exitStep();
-    if (auto* main = registry_.window<Main>(QStringLiteral("main")))
-        main->Timer1->setInterval(300);
+    if (auto* main = registry_.window<WindowChrome>(QStringLiteral("main")))
+        main->armProgramEnd();
 }
 
 void WindowChrome::SmartNetXpButton1_ItemClick(int index)

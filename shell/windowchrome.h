@@ -69,6 +69,9 @@ protected:
     virtual void afterOpenedFromMenu() {}
     // What a window does on its way out of the program, once it is hidden.
     virtual void exitStep() {}
+    // Where every way out of the program ends, in the main window: it arms
+    // the timer that ends the program.
+    virtual void armProgramEnd() {}
 
     // The main window, made first when it is not there yet, shown modeless:
     // where every way back from a window leads.
