@@ -22,23 +22,19 @@
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
 #include "shell/theorypage.h"
-#include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
 #include "starprofiles/stcha.h"
 
 void addProgramWindows(WindowRegistry& windows)
 {
     windows.add(QStringLiteral("main"), [](WindowRegistry& r) { return new Main(r); });
-    for (const TopicWindow::Design& design : TopicWindow::designs())
-        windows.add(design.name,
-                    [&design](WindowRegistry& r) { return new TopicWindow(r, design); });
     // The message windows: made when a caller first fills one, gone again with its OK.
     windows.add(QStringLiteral("msg"), [](WindowRegistry& r) { return new Msg(r); });
     windows.add(QStringLiteral("msgmid"), [](WindowRegistry& r) { return new Msgmid(r); });
     windows.add(QStringLiteral("msgmid2"), [](WindowRegistry& r) { return new Msgmid2(r); });
     windows.add(QStringLiteral("msgbig"), [](WindowRegistry& r) { return new Msgbig(r); });
     windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
-    // The topics with windows of their own take the place of the plain ones.
+    // The topic windows: the theory pages by their design rows, the others by their classes.
     for (const TheoryPage::Design* page :
          {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage(),
           &bloodtype::blbasePage(), &colour::cobasePage()})

@@ -8,8 +8,9 @@
 class xpcmdbutton;
 class xpgroupbox;
 
-// A topic window: the shared frame, the content group box and the back button.
-// A topic fills the group box with its own content and says how it resets.
+// What every topic window is made on: the shared frame, the content group box
+// and the back button. Each topic window is a class of its own (or a theory
+// page) that fills the group box with its content and says how it resets.
 class TopicWindow : public WindowChrome {
     Q_OBJECT
 
@@ -29,12 +30,12 @@ public:
     static const std::array<Design, menu::WindowCount>& designs();
     static const Design* designOf(const QString& name);
 
-    TopicWindow(WindowRegistry& registry, const Design& design);
-
     xpgroupbox* groupBox;
     xpcmdbutton* xpcmdbutton1;
 
 protected:
+    TopicWindow(WindowRegistry& registry, const Design& design);
+
     void Form_Load() override;
     // "返回": the main window comes back, this one goes and starts afresh.
     virtual void xpcmdbutton1_Click();

@@ -27,7 +27,7 @@ namespace {
 // A topic window that counts its resets.
 class CountingTopic : public TopicWindow {
 public:
-    using TopicWindow::TopicWindow;
+    CountingTopic(WindowRegistry& registry, const Design& design) : TopicWindow(registry, design) {}
     int resets = 0;
 
 protected:
@@ -205,7 +205,7 @@ TEST_F(Navigation, CompanionEntriesStartAProgramAndStay)
 TEST_F(Navigation, AdvancedAnalysisResetsBeforeItChooses)
 {
     struct Order : TopicWindow {
-        using TopicWindow::TopicWindow;
+        Order(WindowRegistry& registry, const Design& design) : TopicWindow(registry, design) {}
         QStringList* log;
         void ResetStep() override { *log << (isVisible() ? "reset while shown" : "reset hidden"); }
     };
