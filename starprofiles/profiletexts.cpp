@@ -23,8 +23,7 @@ const TextFile& fileOf(int topic)
     return *file;
 }
 
-// Topic 27 has one text for each pair of signs that share a diamond; the file
-// keeps it under the pair's first sign.
+// The first sign of the pair that shares the sign's diamond.
 QString diamondSign(const QString& sign)
 {
     static const QHash<QString, QString> second = {
@@ -34,16 +33,6 @@ QString diamondSign(const QString& sign)
     };
     return second.value(sign, sign);
 }
-
-// The window each topic uses for all twelve signs.
-constexpr std::array<Window, TopicCount> TopicWindows = {
-    Window::Msgmid2, Window::Msgmid,  Window::Msgmid2, Window::Msgmid,  Window::Msgmid2,
-    Window::Msgmid2, Window::Msgmid,  Window::Msgmid2, Window::Msgmid2, Window::Msgmid2,
-    Window::Msgmid2, Window::Msgmid2, Window::Msgmid2, Window::Msgmid,  Window::Msgmid2,
-    Window::Msg,     Window::Msgmid,  Window::Msgmid,  Window::Msgmid2, Window::Msgmid,
-    Window::Msgbig,  Window::Msgbig,  Window::Msgmid,  Window::Msgmid,  Window::Msgmid2,
-    Window::Msgmid2, Window::Msg,     Window::Msgmid,  Window::Msgmid2,
-};
 
 } // namespace
 
@@ -57,22 +46,62 @@ const std::array<QString, 12>& signs()
     return names;
 }
 
+const std::array<Topic, TopicCount>& topics()
+{
+    // Three cells differ from their topic: 天蝎's two longest love texts
+    // (谈情说爱, 爱情特点) scroll, and 巨蟹's money text is a one-line notice.
+    static constexpr auto table = std::to_array<Topic>({
+        {u"星座缘起", u"imop", Window::Msgmid2},
+        {u"性格特色", u"imop", Window::Msgmid},
+        {u"引人特质", u"imop", Window::Msgmid2},
+        {u"造型设计", u"imop", Window::Msgmid},
+        {u"美化绝招", u"imop", Window::Msgmid2},
+        {u"成功诀窍", u"imop", Window::Msgmid2},
+        {u"不足死穴", u"imop", Window::Msgmid},
+        {u"人生败笔", u"imop1", Window::Msgmid2},
+        {u"起死回生", u"imop1", Window::Msgmid2},
+        {u"小小秘密", u"imop1", Window::Msgmid2},
+        {u"星座魅力", u"imop1", Window::Msgmid2},
+        {u"诱惑男生", u"imop1", Window::Msgmid2},
+        {u"理想情人", u"imop1", Window::Msgmid2},
+        {u"谈情说爱", u"imop1", Window::Msgmid, u"tx", Window::Msgbig},
+        {u"恋爱要决", u"imop2", Window::Msgmid2},
+        {u"爱情观点", u"imop2", Window::Msg},
+        {u"爱情特点", u"imop2", Window::Msgmid, u"tx", Window::Msgbig},
+        {u"怎样驯服", u"imop2", Window::Msgmid},
+        {u"性爱禁区", u"imop2", Window::Msgmid2},
+        {u"星座财运", u"imop2", Window::Msgmid, u"jx", Window::Msg},
+        {u"他的情感", u"imop2", Window::Msgbig},
+        {u"她的情感", u"imop3", Window::Msgbig},
+        {u"十项互动", u"imop3", Window::Msgmid},
+        {u"五项魔卡", u"imop3", Window::Msgmid},
+        {u"星座咖啡", u"imop3", Window::Msgmid2},
+        {u"星座饮茶", u"imop3", Window::Msgmid2},
+        {u"星座口红", u"imop3", Window::Msg},
+        {.caption = u"星座钻石",
+         .flowers = u"imop3",
+         .window = Window::Msgmid,
+         .diamondPairs = true},
+        {u"星座符号", u"imop3", Window::Msgmid2},
+    });
+    static_assert(table.size() == TopicCount, "one row for each topic");
+    return table;
+}
+
 Window profileWindow(int topic, const QString& sign)
 {
-    // Three cells differ from their topic: the two longest love texts of 天蝎
-    // scroll, and 巨蟹's money text is a one-line notice.
-    if ((topic == 13 || topic == 16) && sign == QLatin1String("tx"))
-        return Window::Msgbig;
-    if (topic == 19 && sign == QLatin1String("jx"))
-        return Window::Msg;
-    return TopicWindows[static_cast<std::size_t>(std::clamp(topic, 0, TopicCount - 1))];
+    const Topic& row = topics()[static_cast<std::size_t>(std::clamp(topic, 0, TopicCount - 1))];
+    if (!row.oddSign.isEmpty() && sign == row.oddSign)
+        return row.oddSignWindow;
+    return row.window;
 }
 
 QString profileText(int topic, const QString& sign)
 {
     if (topic < 0 || topic >= TopicCount)
         return {};
-    const QString key = topic == 27 ? diamondSign(sign) : sign;
+    const QString key =
+        topics()[static_cast<std::size_t>(topic)].diamondPairs ? diamondSign(sign) : sign;
     return fileOf(topic).paragraphs(key).join(CrLf);
 }
 

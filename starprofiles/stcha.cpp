@@ -46,32 +46,8 @@ const std::array<Stcha::Sign, 12>& Stcha::signTable()
     return table;
 }
 
-const std::array<Stcha::FlowerArray, 4>& Stcha::flowerArrays()
-{
-    static const std::array<FlowerArray, 4> arrays = {{
-        {u"imop", 0, 6},
-        {u"imop1", 7, 13},
-        {u"imop2", 14, 20},
-        {u"imop3", 21, 28},
-    }};
-    return arrays;
-}
-
 Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QStringLiteral("stcha")))
 {
-    static const QString topicCaptions[starprofiles::TopicCount] = {
-        QStringLiteral("星座缘起"), QStringLiteral("性格特色"), QStringLiteral("引人特质"),
-        QStringLiteral("造型设计"), QStringLiteral("美化绝招"), QStringLiteral("成功诀窍"),
-        QStringLiteral("不足死穴"), QStringLiteral("人生败笔"), QStringLiteral("起死回生"),
-        QStringLiteral("小小秘密"), QStringLiteral("星座魅力"), QStringLiteral("诱惑男生"),
-        QStringLiteral("理想情人"), QStringLiteral("谈情说爱"), QStringLiteral("恋爱要决"),
-        QStringLiteral("爱情观点"), QStringLiteral("爱情特点"), QStringLiteral("怎样驯服"),
-        QStringLiteral("性爱禁区"), QStringLiteral("星座财运"), QStringLiteral("他的情感"),
-        QStringLiteral("她的情感"), QStringLiteral("十项互动"), QStringLiteral("五项魔卡"),
-        QStringLiteral("星座咖啡"), QStringLiteral("星座饮茶"), QStringLiteral("星座口红"),
-        QStringLiteral("星座钻石"), QStringLiteral("星座符号"),
-    };
-
     // The backdrop first, so that it lies beneath everything else of the page.
     xz = designkit::image(groupBox, {QStringLiteral("xz"), {120, 240, 7485, 3945}});
     // xz_MouseMove
@@ -110,9 +86,10 @@ Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
 
     // lnum_MouseMove: the index plays no part.
     for (int k = 0; k < starprofiles::TopicCount; ++k) {
+        const starprofiles::Topic& topic = starprofiles::topics()[static_cast<std::size_t>(k)];
         Label* label = designkit::label(groupBox, {.name = QStringLiteral("lnum"),
                                                    .place = {topicLeft(k), 240, 195, 735},
-                                                   .caption = topicCaptions[k],
+                                                   .caption = topic.caption.toString(),
                                                    .fore = colors::Black,
                                                    .back = TopicDesignBack,
                                                    .visible = false});
@@ -123,28 +100,22 @@ Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, *designOf(QString
     // imop_Click, imop1_Click, imop2_Click, imop3_Click, each given the topic;
     // imop2_MouseMove. Only the first two flowers come with a picture; give
     // hands it on to the others.
-    const FlowerArray& holderArray = flowerArrays()[1];
     imop1Holder = designkit::image(
-        groupBox,
-        {holderArray.name.toString(), {240, 960, 135, 120}, pictures::StarFlowerPink, false});
+        groupBox, {QStringLiteral("imop1"), {240, 960, 135, 120}, pictures::StarFlowerPink, false});
     imop1Holder->setCursor(QCursor(CompiledInPicture(pictures::FlowerCursor), 0, 0));
-    connect(imop1Holder, &Control::Click, this,
-            [this, &holderArray] { flowerClick(holderArray, 0); });
-    for (const FlowerArray& array : flowerArrays()) {
-        for (int k = array.first; k <= array.last; ++k) {
-            const QString picture = k == 0   ? QString(pictures::StarFlowerPink)
-                                    : k == 1 ? QString(pictures::StarFlowerOrange)
-                                             : QString();
-            Image* flower =
-                designkit::image(groupBox, {array.name.toString(),
-                                            {topicLeft(k), 1200, 135, k < 2 ? 120.0f : 135.0f},
-                                            picture,
-                                            false});
-            connect(flower, &Control::Click, this, [this, &array, k] { flowerClick(array, k); });
-            if (array.name == u"imop2")
-                closeMenusOnHover(flower);
-            starFlowers[static_cast<std::size_t>(k)] = flower;
-        }
+    connect(imop1Holder, &Control::Click, this, [this] { flowerClick(u"imop1", 0); });
+    for (int k = 0; k < starprofiles::TopicCount; ++k) {
+        const QStringView array = starprofiles::topics()[static_cast<std::size_t>(k)].flowers;
+        const QString picture = k == 0   ? QString(pictures::StarFlowerPink)
+                                : k == 1 ? QString(pictures::StarFlowerOrange)
+                                         : QString();
+        Image* flower = designkit::image(
+            groupBox,
+            {array.toString(), {topicLeft(k), 1200, 135, k < 2 ? 120.0f : 135.0f}, picture, false});
+        connect(flower, &Control::Click, this, [this, array, k] { flowerClick(array, k); });
+        if (array == u"imop2")
+            closeMenusOnHover(flower);
+        starFlowers[static_cast<std::size_t>(k)] = flower;
     }
 }
 
@@ -223,11 +194,13 @@ void Stcha::back()
         flower->hide();
 }
 
-void Stcha::flowerClick(const FlowerArray& array, int Index)
+void Stcha::flowerClick(QStringView array, int Index)
 {
     messages::placeMsgmid2Text(registry(), ProfileTextTop);
+    // Each array's handler knows only the topics of its own flowers.
+    const bool ownFlower = starprofiles::topics()[static_cast<std::size_t>(Index)].flowers == array;
     for (std::size_t s = 0; s < signLabels.size(); ++s) {
-        if (signLabels[s]->ForeColor() == ChosenSign && Index >= array.first && Index <= array.last)
+        if (signLabels[s]->ForeColor() == ChosenSign && ownFlower)
             showCell(Index, signTable()[s].name.toString());
     }
 }

@@ -41,15 +41,6 @@ public:
     // columns of three.
     static const std::array<Sign, 12>& signTable();
 
-    // The four star-flower arrays and the topics they hold; an element's index
-    // is its topic.
-    struct FlowerArray {
-        QStringView name;
-        int first;
-        int last;
-    };
-    static const std::array<FlowerArray, 4>& flowerArrays();
-
     explicit Stcha(WindowRegistry& registry);
 
     // The page back to no sign chosen.
@@ -64,7 +55,8 @@ public:
     // by, jn, sz, jx, szz, cn, tc, tx, ss, mj, sp, sy
     std::array<Label*, 12> signLabels{};
     std::array<Label*, starprofiles::TopicCount> lnum{};
-    // Topic k's star flower: imop(k), imop1(k), imop2(k) or imop3(k).
+    // Topic k's star flower: element k of the array its row names, imop(k),
+    // imop1(k), imop2(k) or imop3(k).
     std::array<Image*, starprofiles::TopicCount> starFlowers{};
     // imop1(0): never shown; it holds the flower cursor and the pink flower.
     Image* imop1Holder;
@@ -75,7 +67,7 @@ protected:
 
 private:
     void signClick(std::size_t s);
-    void flowerClick(const FlowerArray& array, int Index);
+    void flowerClick(QStringView array, int Index);
     void showCell(int topic, const QString& sign);
     void see();
     void give();

@@ -111,25 +111,26 @@ TEST_F(StchaTest, SignLabelsFollowTheTextsSignOrderWithTheirCaptionsWhole)
     EXPECT_EQ(stcha()->tip->layout().lineCount(), 1);
 }
 
-// Topic k is lnum(k) over the flower of its array, both at 720 + 240 k; each
-// caption stands as a column of its four characters.
+// Topic k is lnum(k) over the flower of its array, both at 720 + 240 k; the
+// arrays hold seven, seven, seven and eight topics in turn. Each caption
+// stands as a column of its four characters.
 TEST_F(StchaTest, EachTopicHasItsLabelOverItsFlowerInItsArray)
 {
     Stcha* w = stcha();
-    for (const Stcha::FlowerArray& array : Stcha::flowerArrays()) {
-        for (int k = array.first; k <= array.last; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_EQ(flower(k)->objectName(), array.name.toString());
-            EXPECT_EQ(flower(k)->Left(), 720.0f + 240.0f * static_cast<float>(k));
-            EXPECT_EQ(flower(k)->Top(), 1200.0f);
-            EXPECT_EQ(topic(k)->objectName(), QStringLiteral("lnum"));
-            EXPECT_EQ(topic(k)->Left(), flower(k)->Left());
-            EXPECT_EQ(topic(k)->layout().lineCount(), 4);
-            EXPECT_LE(topic(k)->layout().height() * 15, 735);
-        }
+    for (int k = 0; k < TopicCount; ++k) {
+        SCOPED_TRACE(k);
+        const QString array = k < 7 ? "imop" : k < 14 ? "imop1" : k < 21 ? "imop2" : "imop3";
+        EXPECT_EQ(flower(k)->objectName(), array);
+        EXPECT_EQ(flower(k)->Left(), 720.0f + 240.0f * static_cast<float>(k));
+        EXPECT_EQ(flower(k)->Top(), 1200.0f);
+        EXPECT_EQ(topic(k)->objectName(), QStringLiteral("lnum"));
+        EXPECT_EQ(topic(k)->Left(), flower(k)->Left());
+        EXPECT_EQ(topic(k)->Caption().size(), 4);
+        EXPECT_EQ(topic(k)->layout().lineCount(), 4);
+        EXPECT_LE(topic(k)->layout().height() * 15, 735);
     }
-    EXPECT_EQ(Stcha::flowerArrays().front().first, 0);
-    EXPECT_EQ(Stcha::flowerArrays().back().last, TopicCount - 1);
+    EXPECT_EQ(topic(0)->Caption(), QStringLiteral("星座缘起"));
+    EXPECT_EQ(topic(TopicCount - 1)->Caption(), QStringLiteral("星座符号"));
     EXPECT_EQ(w->imop1Holder->objectName(), QStringLiteral("imop1"));
     EXPECT_FALSE(w->imop1Holder->Visible());
 }
