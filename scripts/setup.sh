@@ -9,7 +9,7 @@ KERROWIN_BUILD="$KERROWIN_ROOT/build"
 packages=(
     build-essential cmake ninja-build pkg-config clang-format clang-tidy
     qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev
     xvfb xauth
     # The window manager of the tests that need one, and the X calls of the
     # platform layer.
