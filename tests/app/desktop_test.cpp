@@ -26,6 +26,7 @@
 #include "platform/image.h"
 #include "shell/main.h"
 #include "shell/topicwindow.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -144,7 +145,7 @@ protected:
 
     void minimiseAndRestore(WindowChrome* window)
     {
-        QTest::mouseClick(window->Immin, Qt::LeftButton, {}, QPoint(5, 5));
+        click(window->Immin);
         ASSERT_TRUE(QTest::qWaitFor([window] { return wmState(window) == 3u; }, 5000));
         restoreFromTaskBar(window);
         ASSERT_TRUE(QTest::qWaitFor([window] { return onScreen(window); }, 5000));
@@ -176,7 +177,7 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
     main->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述"));
     auto* fbase = window<TopicWindow>(QStringLiteral("fbase"));
     ASSERT_TRUE(QTest::qWaitFor([fbase] { return onScreen(fbase); }, 5000));
-    QTest::mouseClick(fbase->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(fbase->xpcmdbutton1);
     expectStaysOnScreen(main);
 
     // A topic window, on every later visit.
@@ -186,7 +187,7 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
     minimiseAndRestore(stcha);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        QTest::mouseClick(stcha->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+        click(stcha->xpcmdbutton1);
         expectStaysOnScreen(main);
         main->SmartNetXpButton1_ItemClick(menuEntry("十二星座基本分析（含42项）"));
         expectStaysOnScreen(stcha);

@@ -14,6 +14,7 @@
 #include "platform/textbox.h"
 #include "platform/vscroll.h"
 #include "shell/main.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -171,7 +172,7 @@ TEST_P(TheoryPages, BackShowsTheMainWindowFirstAndResetsInTheRowsOrder)
     w->Show();
     w->viewer.bar->setScrollValue(70);
     HideWatch watch(w, main());
-    QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton);
+    click(w->xpcmdbutton1);
     EXPECT_TRUE(watch.mainVisibleAtHide);
     EXPECT_EQ(watch.valueAtHide,
               w->design().back == TheoryPage::BackOrder::ResetBeforeHide ? 1 : 70);

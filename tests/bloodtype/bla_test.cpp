@@ -358,7 +358,7 @@ TEST_F(BlaWindow, EveryWayOutReturnsToTheChooser)
     EXPECT_EQ(shownContent(), bla()->frini);
 
     click(bla()->typeButtons[1]);
-    QTest::mouseClick(bla()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(bla()->xpcmdbutton1);
     EXPECT_FALSE(bla()->isVisible());
     EXPECT_TRUE(main()->isVisible());
     EXPECT_TRUE(inChooser());

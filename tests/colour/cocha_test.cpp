@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "platform/image.h"
 #include "shell/main.h"
 #include "tests/colour/colourwindows.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -128,7 +128,7 @@ TEST_F(CochaWindow, ExitLeavesTheColourAsItWas)
 {
     open();
     choose(5);
-    QTest::mouseClick(cocha()->xpcmdbutton2, Qt::LeftButton, {}, QPoint(5, 5));
+    click(cocha()->xpcmdbutton2);
     EXPECT_FALSE(cocha()->isVisible());
     EXPECT_EQ(marked(cocha()->x), 5);
     EXPECT_TRUE(showsColour(5));
@@ -140,7 +140,7 @@ TEST_F(CochaWindow, WithoutTheRestPictureTheLastColourStaysAfterTheReset)
     open();
     EXPECT_TRUE(cocha()->vw->Picture().isNull());
     choose(5);
-    QTest::mouseClick(cocha()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(cocha()->xpcmdbutton1);
     open();
     EXPECT_EQ(marked(cocha()->x), -1);
     EXPECT_TRUE(showsColour(5));

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include <QFile>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "shell/main.h"
 #include "shell/pictures.h"
 #include "tests/colour/colourwindows.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -155,7 +155,7 @@ TEST_F(ColiveWindow, EveryWayOutButExitComesBackToRest)
 
     open();
     choose(4);
-    QTest::mouseClick(colive()->xpcmdbutton2, Qt::LeftButton, {}, QPoint(5, 5));
+    click(colive()->xpcmdbutton2);
     EXPECT_FALSE(colive()->isVisible());
     EXPECT_EQ(colive()->lav->Caption(), colive_texts::colourText(4));
 }
@@ -165,7 +165,7 @@ TEST_F(ColiveWindow, BackResetsWhileTheWindowIsStillOnScreen)
     open();
     choose(9);
     HideWatch watch(colive(), main());
-    QTest::mouseClick(colive()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(colive()->xpcmdbutton1);
     EXPECT_TRUE(watch.mainVisible);
     EXPECT_EQ(watch.text, colive_texts::restText());
     EXPECT_FALSE(colive()->isVisible());

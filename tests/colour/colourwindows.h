@@ -21,6 +21,7 @@
 #include "platform/picturefile.h"
 #include "platform/twips.h"
 #include "shell/topicwindow.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 
 // What the tests of the colour windows share.
@@ -29,7 +30,7 @@ namespace colourwindows {
 // A click on the option button's caption, as the user makes it.
 inline void choose(xpradiobutton* button)
 {
-    QTest::mouseClick(button->lbl, Qt::LeftButton, {}, QPoint(2, 2));
+    click(button->lbl);
 }
 
 // The index of the one marked button, -1 for none; two marked fail the test.
@@ -96,12 +97,8 @@ struct WayOut {
 
 inline std::vector<WayOut> waysOut(const QString& own, const QString& neighbour)
 {
-    std::vector<WayOut> ways{{QStringLiteral("返回"),
-                              [](TopicWindow* w) {
-                                  QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton, {},
-                                                    QPoint(5, 5));
-                              },
-                              false}};
+    std::vector<WayOut> ways{
+        {QStringLiteral("返回"), [](TopicWindow* w) { click(w->xpcmdbutton1); }, false}};
     const struct {
         QString caption;
         bool staysShown;

@@ -163,7 +163,7 @@ TEST_F(CowomenWindow, NoMenuChoiceChangesThePage)
     EXPECT_EQ(started.size(), 2u);
     EXPECT_TRUE(cowomen()->isVisible());
 
-    QTest::mouseClick(cowomen()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(cowomen()->xpcmdbutton1);
     EXPECT_TRUE(main()->isVisible());
     EXPECT_FALSE(cowomen()->isVisible());
 }

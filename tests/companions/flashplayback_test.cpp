@@ -24,6 +24,7 @@
 #include "platform/shockwaveflash.h"
 #include "tests/companions/scripteddialog.h"
 #include "tests/companions/swfmovie.h"
+#include "tests/support/clicks.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ protected:
     QWebEngineView& openMovie(const QString& path, const std::function<void()>& rightAway = {})
     {
         dialog->answers << path;
-        QTest::mouseClick(bar->openm, Qt::LeftButton, {}, QPoint(7, 6));
+        click(bar->openm);
         MovieWindow* movie = bar->movieWindow();
         EXPECT_NE(movie, nullptr);
         auto* view = movie->findChild<QWebEngineView*>();
@@ -187,7 +188,7 @@ protected:
         return *view;
     }
 
-    void pause() { QTest::mouseClick(bar->pausem, Qt::LeftButton, {}, QPoint(7, 6)); }
+    void pause() { click(bar->pausem); }
 
     QTemporaryDir folder;
     ScriptedDialog* dialog = nullptr;
@@ -218,7 +219,7 @@ TEST_F(FlashPlayback, PlaysPausesAndResumesAMovieThatFillsItsWindow)
     EXPECT_FALSE(isAllWhite(paused)) << "pausing emptied the window";
     EXPECT_FALSE(waitForChange(view, paused, ManyFramesMs)) << "the paused movie moved";
 
-    QTest::mouseClick(bar->playm, Qt::LeftButton, {}, QPoint(7, 6));
+    click(bar->playm);
     EXPECT_TRUE(waitForChange(view, paused, 3000)) << "the movie did not resume";
 
     // Resized, the window's whole client area is the movie.
@@ -355,7 +356,7 @@ TEST_F(FlashPlayback, ARightClickShowsTheMoviesOwnMenuAndNothingLeadingOutside)
     }
     const QImage withMenu = grabOf(view);
     // A click elsewhere closes the menu.
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(5, 5));
+    click(surface);
 
     // Paused, the movie offers nothing, and the emulator's own items stay away.
     pause();

@@ -20,6 +20,7 @@
 #include "platform/mmcontrol.h"
 #include "tests/companions/scripteddialog.h"
 #include "tests/companions/wavfile.h"
+#include "tests/support/clicks.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
     void open(const QString& path)
     {
         dialog->answers << path;
-        QTest::mouseClick(bar->openm, Qt::LeftButton, {}, QPoint(7, 6));
+        click(bar->openm);
     }
 
     bool videoShownWithin(bool shown, int milliseconds = 3000)
@@ -119,7 +120,7 @@ TEST_F(VideoPlayback, VideoAndSoundMayFollowEachOtherAnyNumberOfTimes)
         EXPECT_TRUE(sameFile(now, input)) << "the standard input is another file now";
     }
 
-    QTest::mouseClick(bar->exitm, Qt::LeftButton, {}, QPoint(7, 6));
+    click(bar->exitm);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(media->videoWindow()->isVisible());
 }

@@ -22,6 +22,7 @@
 #include "platform/label.h"
 #include "shell/main.h"
 #include "shell/msgmid.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
@@ -126,10 +127,10 @@ protected:
         return w()->label2->Visible();
     }
 
-    void choose(int i) { QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(4, 8)); }
-    void next() { QTest::mouseClick(w()->Lnext, Qt::LeftButton, {}, QPoint(5, 5)); }
-    void previous() { QTest::mouseClick(w()->Llast, Qt::LeftButton, {}, QPoint(5, 5)); }
-    void finish() { QTest::mouseClick(w()->label2, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void choose(int i) { click(option(i)); }
+    void next() { click(w()->Lnext); }
+    void previous() { click(w()->Llast); }
+    void finish() { click(w()->label2); }
     // Answers every question before n with the top option and moves on to n.
     void goTo(int n)
     {
@@ -351,8 +352,7 @@ TEST_P(Questionnaires, EveryWayOutStartsAgain)
         std::function<void(QuestionnaireWindow*)> leave;
         bool staysShown;
     } ways[] = {
-        {"back", [](QuestionnaireWindow* w) { QTest::mouseClick(w->xpcmdbutton1, Qt::LeftButton); },
-         false},
+        {"back", [](QuestionnaireWindow* w) { click(w->xpcmdbutton1); }, false},
         {"another topic",
          [](QuestionnaireWindow* w) { w->SmartNetXpButton1_ItemClick(menuEntry("性格气质概述")); },
          false},
@@ -485,7 +485,7 @@ protected:
     {
         QString behind;
         const MessageSeen seen = expectModal(
-            [w] { QTest::mouseClick(w->label2, Qt::LeftButton, {}, QPoint(5, 5)); },
+            [w] { click(w->label2); },
             [w, &behind](QWidget*) {
                 behind =
                     w->findChild<Label*>(w->objectName() == "ftest" ? "lnum" : "lnumn")->Caption();
@@ -506,11 +506,11 @@ TEST_F(WholePass, IntroversionQuestionnaire)
         EXPECT_EQ(w->lnum->Caption(), QString::number(n));
         EXPECT_EQ(w->lcont->Caption(), ftest_texts::question(n));
         const int code = n % 7 == 0 ? 3 : (n % 3 == 0 ? 2 : 1);
-        QTest::mouseClick(options[code - 1], Qt::LeftButton, {}, QPoint(4, 8));
+        click(options[code - 1]);
         EXPECT_EQ(folder.read(answerFile(n)), record(code));
         answers.push_back(code);
         if (n < 50) {
-            QTest::mouseClick(w->Lnext, Qt::LeftButton, {}, QPoint(5, 5));
+            click(w->Lnext);
             EXPECT_EQ(folder.read("/temp/out.tem"), record(n + 1));
         }
     }
@@ -542,10 +542,10 @@ TEST_F(WholePass, SelfImageQuestionnaire)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(options[i]->Caption(), texts.options[std::size_t(i)]);
         // The top option all through: 戏剧型 on odd questions, 自然型 on even ones.
-        QTest::mouseClick(options[0], Qt::LeftButton, {}, QPoint(4, 8));
+        click(options[0]);
         EXPECT_EQ(folder.read(answerFile(n)), record(n % 2 ? 5 : 1));
         if (n < 16) {
-            QTest::mouseClick(w->Lnext, Qt::LeftButton, {}, QPoint(5, 5));
+            click(w->Lnext);
             EXPECT_EQ(folder.read("/temp/selcha.tem"), record(n + 1));
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "tests/support/clicks.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/unusualfiles.h"
@@ -82,7 +83,7 @@ TEST_F(MainWindow, StartReadsNoFileThatIsNoRegularFile)
     EXPECT_FALSE(main()->Image2->Visible());
     EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("关 于"));
     main()->Show();
-    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    click(main()->xpcmdbutton1);
     EXPECT_TRUE(main()->Image2->Visible());
     EXPECT_TRUE(main()->Image2->Picture().isNull());
 }
@@ -94,7 +95,7 @@ TEST_F(MainWindow, TheAlternativePictureIsReadWhenFirstShown)
     folder.copyFromBuild("/data/sa.rar");
     EXPECT_TRUE(main()->Image2->Picture().isNull());
     main()->Show();
-    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    click(main()->xpcmdbutton1);
     EXPECT_EQ(main()->Image2->Picture().size(), QSize(491, 265));
 
     TestProgramFolder alternative;
@@ -117,13 +118,13 @@ TEST_F(MainWindow, StartRegistersTheScrollBar)
 TEST_F(MainWindow, ToggleSwapsThePicturesAndStoresTheState)
 {
     main()->Show();
-    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    click(main()->xpcmdbutton1);
     EXPECT_TRUE(main()->Image2->Visible());
     EXPECT_FALSE(main()->Idef->Visible());
     EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("相 惜"));
     EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("0\r\n"));
 
-    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    click(main()->xpcmdbutton1);
     EXPECT_TRUE(main()->Idef->Visible());
     EXPECT_EQ(main()->xpcmdbutton1->Caption(), QStringLiteral("关 于"));
     EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("1\r\n"));
@@ -133,7 +134,7 @@ TEST_F(MainWindow, ToggleWithoutAConfigFolderStillSwaps)
 {
     QDir(folder.path("/config")).removeRecursively();
     main()->Show();
-    QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+    click(main()->xpcmdbutton1);
     EXPECT_TRUE(main()->Image2->Visible());
     EXPECT_FALSE(folder.exists("/config"));
 }
@@ -150,7 +151,7 @@ TEST_F(MainWindow, ToggleWhoseStateCannotBeStoredStillSwapsAndKeepsTheOldState)
                                    QByteArray("1\r\n"));
         if (!blocked.holds())
             continue;
-        QTest::mouseClick(main()->xpcmdbutton1, Qt::LeftButton);
+        click(main()->xpcmdbutton1);
         EXPECT_NE(main()->Idef->Visible(), builtIn);
         if (failure.kind == WriteFailure::ReadOnlyFile || failure.kind == WriteFailure::FullDisk) {
             EXPECT_EQ(folder.read("/config/sta.dat"), QByteArray("1\r\n"));

@@ -33,6 +33,7 @@
 #include "shell/msgpic.h"
 #include "starprofiles/profiletexts.h"
 #include "starprofiles/stcha.h"
+#include "tests/support/clicks.h"
 #include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
@@ -44,10 +45,7 @@ class MessageWindows : public ProgramWindowsTest {
 protected:
     MessageWindow* message(const QString& name) { return window<MessageWindow>(name); }
 
-    static void ok(MessageWindow* w)
-    {
-        QTest::mouseClick(w->ROButton1, Qt::LeftButton, {}, {5, 5});
-    }
+    static void ok(MessageWindow* w) { click(w->ROButton1); }
 
     static void show(Form* w)
     {

@@ -18,6 +18,7 @@
 #include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/topicwindow.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
@@ -227,7 +228,7 @@ TEST_F(Navigation, BackButtonReturnsToTheMainWindowAndResets)
     main();
     CountingTopic* fbase = topic("fbase");
     fbase->Show();
-    QTest::mouseClick(fbase->xpcmdbutton1, Qt::LeftButton);
+    click(fbase->xpcmdbutton1);
     EXPECT_TRUE(main()->isVisible());
     EXPECT_FALSE(fbase->isVisible());
     EXPECT_EQ(fbase->resets, 1);
@@ -241,7 +242,7 @@ TEST_F(Navigation, ExitFromATopicWindowHidesItAndArmsTheMainTimer)
     main();
     CountingTopic* cobase = topic("cobase");
     cobase->Show();
-    QTest::mouseClick(cobase->xpcmdbutton2, Qt::LeftButton);
+    click(cobase->xpcmdbutton2);
     EXPECT_FALSE(cobase->isVisible());
     EXPECT_EQ(main()->Timer1->Interval(), 300);
 }

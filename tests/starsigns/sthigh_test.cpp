@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include "controls/xpcmdbutton.h"
@@ -66,7 +64,7 @@ TEST_F(SthighPage, AClickStartsTheProgramOnceAndRestsUntilReArmed)
 
     // Back: the main window first, then the page goes, re-armed.
     clickPicture();
-    QTest::mouseClick(page()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(page()->xpcmdbutton1);
     EXPECT_FALSE(page()->isVisible());
     EXPECT_TRUE(windows().window<Main>("main")->isVisible());
     EXPECT_TRUE(armed());

@@ -19,6 +19,7 @@
 #include "shell/main.h"
 #include "temperament/chtest_texts.h"
 #include "temperament/questionnairesetup.h"
+#include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
@@ -59,10 +60,10 @@ protected:
     {
         Control* target = onCaption ? static_cast<Control*>(w()->captions[std::size_t(row)])
                                     : static_cast<Control*>(w()->marks[std::size_t(row)]);
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+        click(target);
     }
-    void next() { QTest::mouseClick(w()->Lnext, Qt::LeftButton, {}, QPoint(5, 5)); }
-    void previous() { QTest::mouseClick(w()->Llast, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void next() { click(w()->Lnext); }
+    void previous() { click(w()->Llast); }
     // Rates every statement before n with 很符合 and moves on to n.
     void goTo(int n)
     {
@@ -198,15 +199,14 @@ TEST_F(ChtestWindow, TheLastRatingFinishesAndResultShowsTheScore)
     EXPECT_TRUE(finished());
     rate(0);
 
-    QTest::mouseClick(w()->cong, Qt::LeftButton);
+    click(w()->cong);
     EXPECT_EQ(w()->cong->Caption(), QStringLiteral("你要做什么^o^"));
 
     bool answeringBehind = false;
     const auto readBehind = [&](QWidget*) {
         answeringBehind = w()->Lnext->isVisibleTo(w()) && !w()->resta->isVisibleTo(w());
     };
-    const MessageSeen seen =
-        expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); }, readBehind);
+    const MessageSeen seen = expectModal([this] { click(w()->resta); }, readBehind);
     EXPECT_EQ(seen.window, "msgmid");
     EXPECT_TRUE(answeringBehind);
     // 很符合 on 1 to 59, 完全不符合 on 60 (多血质): 30, 30 - 4, 30, 30.
@@ -229,7 +229,7 @@ TEST_F(ChtestWindow, AResetOfAFinishedRunStandsAtAFreshStart)
          [this] { w()->SmartNetXpButton1_ItemClick(menuEntry("Flash播放器")); }},
         {"back, then the menu again",
          [this] {
-             QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+             click(w()->xpcmdbutton1);
              windows().window<Main>("main")->SmartNetXpButton1_ItemClick(menuEntry("气质（测试）"));
          }},
     };
@@ -256,8 +256,7 @@ TEST_F(ChtestWindow, DamagedRatingsBeforeTheResultGiveNoneAndTheTestGoesOn)
         rate(0);
         ASSERT_TRUE(finished());
         folder.write("/temp/17.tem", damage);
-        const MessageSeen seen =
-            expectModal([this] { QTest::mouseClick(w()->resta, Qt::LeftButton); });
+        const MessageSeen seen = expectModal([this] { click(w()->resta); });
         EXPECT_EQ(seen.text, QStringLiteral("部分数据丢失，未载入完整。"));
         expectAt(1);
         expectAnswering();
@@ -338,7 +337,7 @@ TEST_F(ChtestWindow, EveryWayOutStartsAgain)
 
     goTo(3);
     rate(1);
-    QTest::mouseClick(w()->xpcmdbutton1, Qt::LeftButton, {}, QPoint(5, 5));
+    click(w()->xpcmdbutton1);
     EXPECT_FALSE(w()->isVisible());
     EXPECT_TRUE(windows().window<Main>("main")->isVisible());
     expectAt(1);
