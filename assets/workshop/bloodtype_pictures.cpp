@@ -455,7 +455,7 @@ constexpr int LinePitch = 21;
 
 void paintStars(QPainter& painter, const Card& card, int top)
 {
-    painter.setFont(pictureFont("AR PL SungtiL GB", 14));
+    painter.setFont(songFont(14));
     painter.setPen(card.theme.text);
     painter.drawText(QRect(Margin, top, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("指数："));
@@ -512,13 +512,11 @@ QImage paintCard(const Card& card)
     painter.drawRoundedRect(QRectF(4.5, 4.5, size.width() - 9, size.height() - 9), 8, 8);
     card.theme.decorate(painter, size);
 
-    painter.setPen(card.theme.title);
-    painter.setFont(pictureFont("AR PL SungtiL GB", 20, true));
-    painter.drawText(QRect(Margin, 14, size.width() - 2 * Margin, 28),
-                     Qt::AlignLeft | Qt::AlignVCenter, card.title);
-    painter.fillRect(QRect(Margin, 46, size.width() / 2, 2), card.theme.rule);
+    const Lettering look{20, 14, LinePitch, card.theme.title, card.theme.text, card.theme.rule};
+    const QRect area(Margin, 14, size.width() - 2 * Margin, size.height() - 14);
+    letterTitle(painter, area, card.title, look, size.width() / 2);
 
-    int top = 56;
+    int top = area.top() + titleRows(look);
     const int textBottom =
         top + (card.stars > 0 ? 26 : 0) + LinePitch * static_cast<int>(card.lines.size());
     paintWaves(painter, size, card.theme.rule, textBottom);
@@ -526,13 +524,7 @@ QImage paintCard(const Card& card)
         paintStars(painter, card, top);
         top += 26;
     }
-    painter.setFont(pictureFont("AR PL SungtiL GB", 14));
-    painter.setPen(card.theme.text);
-    for (const QString& line : card.lines) {
-        painter.drawText(QRect(Margin, top, size.width() - 2 * Margin, LinePitch),
-                         Qt::AlignLeft | Qt::AlignVCenter, line);
-        top += LinePitch;
-    }
+    letterLines(painter, area, top, card.lines, look);
     return image;
 }
 

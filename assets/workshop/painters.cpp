@@ -30,6 +30,39 @@ QFont pictureFont(const char* family, int pixels, bool bold)
     return font;
 }
 
+QFont songFont(int pixels, bool bold)
+{
+    return pictureFont("AR PL SungtiL GB", pixels, bold);
+}
+
+int titleRows(const Lettering& look)
+{
+    return look.titlePixels + 22;
+}
+
+void letterTitle(QPainter& painter, const QRect& area, const QString& title, const Lettering& look,
+                 int ruleWidth)
+{
+    painter.setPen(look.title);
+    painter.setFont(songFont(look.titlePixels, true));
+    painter.drawText(QRect(area.left(), area.top(), area.width(), look.titlePixels + 8),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.fillRect(QRect(area.left(), area.top() + look.titlePixels + 12, ruleWidth, 2),
+                     look.rule);
+}
+
+void letterLines(QPainter& painter, const QRect& area, int top, const QStringList& lines,
+                 const Lettering& look)
+{
+    painter.setFont(songFont(look.textPixels));
+    painter.setPen(look.text);
+    for (const QString& line : lines) {
+        painter.drawText(QRect(area.left(), top, area.width(), look.pitch),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += look.pitch;
+    }
+}
+
 void paintBlossom(QPainter& painter, QPointF centre, double radius, QColor petal, double turn)
 {
     painter.setPen(Qt::NoPen);

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class QPainter;
 
@@ -33,6 +35,31 @@ QImage paintQuestionnaireStrip(QColor top, QColor bottom,
 
 // A font of a fixed Debian package at a pixel size, drawn without smoothing.
 QFont pictureFont(const char* family, int pixels, bool bold = false);
+
+// The program's CJK face, the one its 宋体 is drawn in, for the lettering of
+// pictures: unsmoothed, as the windows draw their own text.
+QFont songFont(int pixels, bool bold = false);
+
+// How a picture that carries reading text letters it, in that face: a title
+// with a short rule under it, then lines of text at a fixed pitch.
+struct Lettering {
+    int titlePixels; // the title is drawn bold
+    int textPixels;
+    int pitch; // rows from one line of text to the next
+    QColor title;
+    QColor text;
+    QColor rule;
+};
+// The rows from the top of the title to the first line of text.
+int titleRows(const Lettering& look);
+// The title on the first rows of `area`, left-aligned, and under it a rule
+// `ruleWidth` long.
+void letterTitle(QPainter& painter, const QRect& area, const QString& title, const Lettering& look,
+                 int ruleWidth);
+// The lines one under the other from row `top`, left-aligned within the
+// width of `area`.
+void letterLines(QPainter& painter, const QRect& area, int top, const QStringList& lines,
+                 const Lettering& look);
 
 // A soft flower of round petals around a golden heart.
 void paintBlossom(QPainter& painter, QPointF centre, double radius, QColor petal, double turn);

@@ -77,11 +77,11 @@ QImage paintBuiltInPicture()
     paintBlossom(painter, QPointF(372, 160), 13, QColor(0xC3, 0xA6, 0xE0), 1.1);
 
     painter.setPen(QColor(0x6A, 0x3D, 0x8F));
-    painter.setFont(pictureFont("AR PL SungtiL GB", 26, true));
+    painter.setFont(songFont(26, true));
     painter.drawText(QRect(200, 52, 190, 36), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("认识你自己"));
     painter.setPen(QColor(0x55, 0x55, 0x66));
-    painter.setFont(pictureFont("AR PL SungtiL GB", 14));
+    painter.setFont(songFont(14));
     painter.drawText(QRect(202, 96, 190, 80), Qt::AlignLeft | Qt::TextWordWrap,
                      QStringLiteral("性格 · 星座 · 血型\n气质 · 色彩心理"));
     painter.setPen(QColor(0xB0, 0x8F, 0xC8));
@@ -112,7 +112,7 @@ QImage paintAlternativePicture()
     paintBlossom(painter, QPointF(70, 214), 20, QColor(0xF4, 0xF0, 0xFA), 0.2);
     paintBlossom(painter, QPointF(430, 220), 16, QColor(0xFF, 0xD8, 0xE4), 0.9);
     painter.setPen(QColor(0x7A, 0x2E, 0x4A));
-    painter.setFont(pictureFont("AR PL SungtiL GB", 24, true));
+    painter.setFont(songFont(24, true));
     painter.drawText(QRect(0, 20, 491, 40), Qt::AlignCenter, QStringLiteral("相知 相惜"));
     return image;
 }
