@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,24 @@ QImage deliveredPixels(const Picture& picture)
 {
     const QResource file(deliveredPath(picture));
     return pixelsfile::decode(QByteArrayView(file.data(), file.size())).copy();
+}
+
+// How far two pictures of one size are apart: the largest difference of one
+// colour channel at one pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb l = left.pixel(x, y);
+            const QRgb r = right.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(l) - qRed(r)),
+                                std::abs(qGreen(l) - qGreen(r)), std::abs(qBlue(l) - qBlue(r))});
+        }
+    }
+    return largest;
 }
 
 const Picture& row(std::string_view path)
@@ -112,7 +131,14 @@ TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
         }
         const QImage delivered = reader.read();
         ASSERT_FALSE(delivered.isNull());
-        EXPECT_EQ(delivered.size(), picture.size);
+        ASSERT_EQ(delivered.size(), picture.size);
+        // A still picture is what its painter paints now, readings and all:
+        // a text edited since, or a painter, would show here. Written again
+        // in its format and read back; a JPEG's decoding may round a step
+        // apart, while a stroke of text moved or changed is far more.
+        if (!picture.animate) {
+            EXPECT_LE(largestDifference(delivered, asDrawn(painted, picture.format)), 8);
+        }
     }
 }
 

@@ -154,8 +154,10 @@ TEST_F(CochaWindow, ThePictureBoxTakesTheSizeOfEachPicture)
         const char* format;
     } cases[] = {{{400, 300}, "PNG"}, {{49, 41}, "BMP"}, {{337, 257}, "JPG"}};
     open();
-    const float designWidth = cocha()->vw->Width();
-    EXPECT_FLOAT_EQ(designWidth, 5055);
+    // The rest picture's own size, not the box's design size of 5055 x 3855.
+    const QSize rest = QImage(folder.path(pictures::CharacterRest)).size();
+    EXPECT_FLOAT_EQ(cocha()->vw->Width(), float(rest.width()) * 15);
+    EXPECT_FLOAT_EQ(cocha()->vw->Height(), float(rest.height()) * 15);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
         QImage picture(c.pixels, QImage::Format_RGB32);
@@ -166,6 +168,20 @@ TEST_F(CochaWindow, ThePictureBoxTakesTheSizeOfEachPicture)
         EXPECT_FLOAT_EQ(cocha()->vw->Height(), float(c.pixels.height()) * 15);
         EXPECT_FLOAT_EQ(cocha()->vw->Left(), 2400);
         EXPECT_FLOAT_EQ(cocha()->vw->Top(), 240);
+    }
+}
+
+TEST_F(CochaWindow, EveryShippedPictureFitsTheGroupBox)
+{
+    // What reaches beyond the group box is cut off, and the pictures carry
+    // readings: a line cut short would not be read.
+    open();
+    const QRect room = cocha()->groupBox->rect();
+    EXPECT_TRUE(room.contains(cocha()->vw->geometry())) << "the rest picture";
+    for (int index = 0; index < int(cocha()->x.size()); ++index) {
+        choose(index);
+        ASSERT_TRUE(showsColour(index));
+        EXPECT_TRUE(room.contains(cocha()->vw->geometry())) << "colour " << index;
     }
 }
 
