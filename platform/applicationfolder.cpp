@@ -25,7 +25,7 @@ QByteArray executableFolderBytes()
 
 QString applicationFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
+    QString folder = QCoreApplication::applicationDirPath();
     const QByteArray bytes = executableFolderBytes();
     if (bytes.isEmpty() || QFile::encodeName(folder) == bytes || chdir(bytes.constData()) != 0)
         return folder;
