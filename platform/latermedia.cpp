@@ -2,60 +2,33 @@
 
 #include <utility>
 
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
-
 LaterMediaControl::LaterMediaControl(std::function<void()> prepare, Make make, QObject* parent)
-    : MediaControl(parent), prepare_(std::move(prepare)), make_(std::move(make))
+    : MediaControl(parent), make_(std::move(make)),
+      setUp_(std::move(prepare), [this] { makePlayer(); })
 {
-}
-
-LaterMediaControl::~LaterMediaControl()
-{
-    if (preparing_.joinable())
-        preparing_.join();
+    connect(&setUp_, &LaterSetUp::ready, this, &LaterMediaControl::ready);
 }
 
 void LaterMediaControl::setUpAfterFirstPaint(QWidget& window)
 {
-    window.installEventFilter(this);
-}
-
-bool LaterMediaControl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // The paint is handled before its frame reaches the screen; the
-        // set-up starts after that.
-        QTimer::singleShot(0, this, &LaterMediaControl::startSetUp);
-    }
-    return false;
+    setUp_.afterFirstPaint(window);
 }
 
 void LaterMediaControl::startSetUp()
 {
-    if (player_ || prepared_ || preparing_.joinable())
-        return;
-    preparing_ = std::thread([this] {
-        prepare_();
-        QMetaObject::invokeMethod(this, &LaterMediaControl::setUp, Qt::QueuedConnection);
-    });
+    setUp_.start();
 }
 
 void LaterMediaControl::setUp()
 {
-    if (player_)
-        return;
-    if (preparing_.joinable())
-        preparing_.join();
-    else if (!prepared_)
-        prepare_();
-    prepared_ = true;
+    setUp_.setUp();
+}
+
+void LaterMediaControl::makePlayer()
+{
     player_ = make_();
     player_->setUpdateInterval(UpdateInterval());
     connect(player_.get(), &MediaControl::StatusUpdate, this, &MediaControl::StatusUpdate);
-    emit ready();
 }
 
 std::int32_t LaterMediaControl::Length() const

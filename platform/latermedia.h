@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
+#include "platform/latersetup.h"
 #include "platform/mediacontrol.h"
 
 class QWidget;
@@ -21,9 +21,8 @@ class LaterMediaControl : public MediaControl {
 public:
     using Make = std::function<std::unique_ptr<MediaControl>()>;
 
+    // A preparation still running when the control goes is waited for.
     LaterMediaControl(std::function<void()> prepare, Make make, QObject* parent = nullptr);
-    // Waits for a preparation still running.
-    ~LaterMediaControl() override;
 
     // Starts the set-up once `window` has been painted for the first time.
     void setUpAfterFirstPaint(QWidget& window);
@@ -44,12 +43,11 @@ signals:
 protected:
     void carryOut(const QString& command) override;
     void updateIntervalChanged() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void()> prepare_;
+    void makePlayer();
+
     Make make_;
-    std::thread preparing_;
-    bool prepared_ = false;
     std::unique_ptr<MediaControl> player_;
+    LaterSetUp setUp_;
 };

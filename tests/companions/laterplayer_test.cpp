@@ -5,7 +5,6 @@
 #include <semaphore>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QEventLoop>
 
 #include <gtest/gtest.h>
@@ -14,35 +13,12 @@
 #include "companions/musicplayer/musicplayerbar.h"
 #include "platform/label.h"
 #include "tests/companions/barfixture.h"
+#include "tests/companions/firstpaintnote.h"
 #include "tests/companions/recordingmedia.h"
 
 namespace {
 
 const QString Song = QStringLiteral("/home/me/音乐/first song.mp3");
-
-// Notes whether the player had been made when the window was first painted.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget& window, const RecordingMedia* const& made) : made_(made)
-    {
-        window.installEventFilter(this);
-    }
-    bool painted = false;
-    bool playerAtFirstPaint = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            playerAtFirstPaint = made_ != nullptr;
-        }
-        return false;
-    }
-
-private:
-    const RecordingMedia* const& made_;
-};
 
 // The open dialog that, as it answers, lets a preparation under way finish:
 // the open then comes while the player is still being set up.
@@ -106,13 +82,14 @@ TEST_F(LaterPlayer, TheBarIsPaintedBeforeThePlayerIsSetUp)
 {
     gate.release();
     makeBar(scriptedDialog());
-    PaintWatch watch(*bar, made);
+    bool playerAtFirstPaint = false;
+    const FirstPaintNote watch(*bar, [&] { playerAtFirstPaint = made != nullptr; });
     bar->Show();
     EXPECT_EQ(player->player(), nullptr);
     waitUntilReady();
 
-    EXPECT_TRUE(watch.painted);
-    EXPECT_FALSE(watch.playerAtFirstPaint);
+    EXPECT_TRUE(watch.painted());
+    EXPECT_FALSE(playerAtFirstPaint);
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(makes, 1);
     ASSERT_EQ(player->player(), made);
