@@ -10,7 +10,7 @@
 #include "platform/appsetup.h"
 #include "platform/displaywait.h"
 #include "platform/commondialog.h"
-#include "platform/shockwaveflash.h"
+#include "platform/laterflash.h"
 
 int main(int argc, char** argv)
 {
@@ -28,8 +28,12 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     SetUpApplication();
 
-    const QString emulator = QDir(applicationFolder()).filePath("ruffle");
-    FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), ShockwaveFlash::maker(emulator));
+    // The bar is on screen first; the Flash engine, with the web engine's
+    // libraries, is set up after its first paint.
+    const QDir tools(applicationFolder());
+    LaterFlash flash(tools.filePath("shockwaveflash.so"), tools.filePath("ruffle"));
+    FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), flash.maker());
+    flash.setUpAfterFirstPaint(bar);
     // The end comes at once: nothing is saved, nothing asked.
     QObject::connect(&bar, &FlashPlayerBar::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
     bar.Show();

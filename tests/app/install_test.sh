@@ -31,7 +31,7 @@ fail() {
     echo "install: $*" >&2
     status=1
 }
-for shipped in Kerrowin tools/QuindleF tools/quindle images data config; do
+for shipped in Kerrowin tools/QuindleF tools/shockwaveflash.so tools/quindle images data config; do
     [ -e "$prefix/$shipped" ] || fail "$shipped is missing"
 done
 [ -x "$prefix/Kerrowin" ] || fail "Kerrowin is not executable"

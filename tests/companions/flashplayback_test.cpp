@@ -1,6 +1,5 @@
 // Plays real movies in the real Flash control, through the bar's buttons.
 
-#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -22,6 +21,7 @@
 #include "companions/flashplayer/flashplayerbar.h"
 #include "companions/flashplayer/moviewindow.h"
 #include "platform/shockwaveflash.h"
+#include "tests/companions/moviepictures.h"
 #include "tests/companions/scripteddialog.h"
 #include "tests/companions/swfmovie.h"
 #include "tests/support/clicks.h"
@@ -33,30 +33,6 @@ const QString EmulatorFolder = QStringLiteral(KERROWIN_FLASH_FOLDER);
 // long has missed a dozen frames.
 constexpr int FramesPerSecond = 25;
 constexpr int ManyFramesMs = 500;
-
-QImage grabOf(QWebEngineView& view)
-{
-    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Polls until the condition holds or the deadline has passed.
-bool waitUntil(const std::function<bool()>& condition, int deadlineMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() >= deadlineMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Waits until the view shows something other than `before`.
-bool waitForChange(QWebEngineView& view, const QImage& before, int deadlineMs)
-{
-    return waitUntil([&] { return grabOf(view) != before; }, deadlineMs);
-}
 
 // Waits until the view has held still for `quietMs`.
 bool waitForStill(QWebEngineView& view, int quietMs, int deadlineMs)
@@ -79,23 +55,6 @@ bool isAllWhite(const QImage& image)
         }
     }
     return true;
-}
-
-// Whether some pixel of the image has the colour, give or take the
-// rounding of the renderer.
-bool showsColour(const QImage& image, QColor colour)
-{
-    constexpr int Slack = 8;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= Slack &&
-                std::abs(pixel.green() - colour.green()) <= Slack &&
-                std::abs(pixel.blue() - colour.blue()) <= Slack)
-                return true;
-        }
-    }
-    return false;
 }
 
 // Evaluates a script expression in the page, a promise or a plain value, and
