@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +29,40 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* event)
             std::printf("shown\n");
             std::fflush(stdout);
         });
+    }
+    return false;
+}
+
+namespace {
+
+// The shared libraries the process has loaded.
+int loadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> paths;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (line.contains('/') && path.contains(".so"))
+            paths.insert(path);
+    }
+    return static_cast<int>(paths.size());
+}
+
+} // namespace
+
+LibrariesAtFirstPaint::LibrariesAtFirstPaint(QWidget* window)
+{
+    window->installEventFilter(this);
+}
+
+bool LibrariesAtFirstPaint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        std::printf("libraries %d\n", loadedLibraries());
+        std::fflush(stdout);
     }
     return false;
 }
@@ -61,6 +97,35 @@ ChildRun runChildUntilShown(const QStringList& arguments, const QString& program
     if (run.shownMs <= 0)
         failRun(arguments, run, "never showed its window");
     return run;
+}
+
+void compareBarWithBareWindow(const char* bar, const QStringList& arguments, int pairs,
+                              double target)
+{
+    // The bars' size: 8070 × 315 twips.
+    const QStringList barSize = {QStringLiteral("538"), QStringLiteral("21")};
+    const QString bareWindow = QCoreApplication::applicationDirPath() + "/bare_window";
+    std::vector<double> bare;
+    std::vector<double> shown;
+    std::vector<double> ratios;
+    std::vector<double> libraries;
+    for (int i = 0; i < pairs; ++i) {
+        bare.push_back(runChildUntilShown(barSize, bareWindow).shownMs);
+        const ChildRun run = runChildUntilShown(arguments);
+        shown.push_back(run.shownMs);
+        ratios.push_back(run.shownMs / bare.back());
+        const qsizetype at = run.output.indexOf("libraries ");
+        if (at < 0)
+            failRun(arguments, run, "did not count its libraries");
+        libraries.push_back(run.output.mid(at + 10).split('\n').first().toDouble());
+    }
+    std::printf("process start to window shown, %d pairs taken in turns, median (quartiles):\n",
+                pairs);
+    std::printf("  bare Qt window    %8.1f ms  (%s)\n", median(bare), quartiles(bare).constData());
+    std::printf("  %-17s %8.1f ms  (%s)\n", bar, median(shown), quartiles(shown).constData());
+    std::printf("  per pair          %8.2f x the bare window  (%s; target %g x)\n", median(ratios),
+                quartiles(ratios).constData(), target);
+    std::printf("  shared libraries loaded at the bar's first paint: %.0f\n", median(libraries));
 }
 
 ChildRun runChild(const QStringList& arguments)

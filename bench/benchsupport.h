@@ -23,8 +23,25 @@ private:
     bool reported_ = false;
 };
 
+// Prints "libraries" and the number of shared libraries the process has
+// loaded when the window is first painted.
+class LibrariesAtFirstPaint : public QObject {
+public:
+    explicit LibrariesAtFirstPaint(QWidget* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // A child's part for the comparison: a bare Qt window of the given size.
 int runBareWindow(int argc, char** argv, QSize size);
+
+// Times a companion's bar from process start until it is on screen, in pairs
+// taken in turns with a bare Qt window of the bar's size in build/bench/
+// bare_window, and prints both, the ratio within each pair against the
+// target, and the shared libraries loaded at the bar's first paint. The bar
+// runs in this program again with the arguments and reports as FirstPaint and
+// LibrariesAtFirstPaint do.
+void compareBarWithBareWindow(const char* bar, const QStringList& arguments, int pairs,
+                              double target);
 
 struct ChildRun {
     double shownMs = 0; // from the start of the process to "shown"

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,36 +54,6 @@ protected:
 
 private:
     QString path_;
-};
-
-// The shared libraries the process has loaded.
-int loadedLibraries()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return 0;
-    QSet<QByteArray> paths;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QByteArray path = line.mid(line.indexOf('/'));
-        if (line.contains('/') && path.contains(".so"))
-            paths.insert(path);
-    }
-    return static_cast<int>(paths.size());
-}
-
-// Prints "libraries" and their count when the window is first painted.
-class LibrariesAtFirstPaint : public QObject {
-public:
-    explicit LibrariesAtFirstPaint(QWidget* window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            std::printf("libraries %d\n", loadedLibraries());
-            std::fflush(stdout);
-        }
-        return false;
-    }
 };
 
 // quindle as its main() makes it, with the dialog answered.
@@ -192,30 +161,8 @@ int main(int argc, char** argv)
     const DisplayWait desktop;
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    const QString bareWindow = QCoreApplication::applicationDirPath() + "/bare_window";
-
-    std::vector<double> bare;
-    std::vector<double> quindle;
-    std::vector<double> ratios;
-    std::vector<double> libraries;
-    for (int i = 0; i < StartRuns; ++i) {
-        bare.push_back(
-            runChildUntilShown({QStringLiteral("538"), QStringLiteral("21")}, bareWindow).shownMs);
-        const ChildRun run = runChildUntilShown({QStringLiteral("--child"), QStringLiteral("bar")});
-        quindle.push_back(run.shownMs);
-        ratios.push_back(run.shownMs / bare.back());
-        const qsizetype at = run.output.indexOf("libraries ");
-        if (at >= 0)
-            libraries.push_back(run.output.mid(at + 10).split('\n').first().toDouble());
-    }
-    std::printf("process start to window shown, %d pairs taken in turns, median (quartiles):\n",
-                StartRuns);
-    std::printf("  bare Qt window    %8.1f ms  (%s)\n", median(bare), quartiles(bare).constData());
-    std::printf("  quindle's bar     %8.1f ms  (%s)\n", median(quindle),
-                quartiles(quindle).constData());
-    std::printf("  per pair          %8.2f x the bare window  (%s; target 2 x)\n", median(ratios),
-                quartiles(ratios).constData());
-    std::printf("  shared libraries loaded at the bar's first paint: %.0f\n", median(libraries));
+    compareBarWithBareWindow("quindle's bar", {QStringLiteral("--child"), QStringLiteral("bar")},
+                             StartRuns, 2);
 
     QTemporaryDir dir;
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
