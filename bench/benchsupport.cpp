@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
-FirstPaint::FirstPaint(QWidget* window)
+FirstPaint::FirstPaint(QWidget* window) : QObject(window)
 {
     window->installEventFilter(this);
 }
@@ -52,7 +52,7 @@ int loadedLibraries()
 
 } // namespace
 
-LibrariesAtFirstPaint::LibrariesAtFirstPaint(QWidget* window)
+LibrariesAtFirstPaint::LibrariesAtFirstPaint(QWidget* window) : QObject(window)
 {
     window->installEventFilter(this);
 }

@@ -14,6 +14,7 @@ class QWidget;
 // child processes, which report on stdout when their window is on screen.
 
 // Prints "shown" once the window has been painted on screen for the first time.
+// Like the watcher below, it goes with the window it watches.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget* window);

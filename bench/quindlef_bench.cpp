@@ -7,37 +7,29 @@
 // Run it where a display is available (xvfb-run -a build/bench/quindlef_bench).
 // Each figure is the median of fresh processes, taken in turns.
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "bench/benchsupport.h"
 #include "companions/flashplayer/flashplayerbar.h"
-#include "platform/appsetup.h"
-#include "platform/commondialog.h"
+#include "companions/flashplayer/quindlefstart.h"
 #include "platform/displaywait.h"
-#include "platform/laterflash.h"
 
 namespace {
 
 constexpr int StartRuns = 25;
 
-// QuindleF as its main() makes it.
+// QuindleF as its main() starts it, with the Flash engine of the built
+// program folder.
 int runQuindleF(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    SetUpApplication();
-    const QDir tools(QStringLiteral(KERROWIN_PROGRAM_FOLDER "/tools"));
-    LaterFlash flash(tools.filePath("shockwaveflash.so"), tools.filePath("ruffle"));
-    FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), flash.maker());
-    flash.setUpAfterFirstPaint(bar);
-    LibrariesAtFirstPaint libraries(&bar);
-    FirstPaint watch(&bar);
-    bar.Show();
-    // Long enough for the engine's set-up to end.
-    QTimer::singleShot(1000, &app, &QCoreApplication::quit);
-    return app.exec();
+    const QString tools = QStringLiteral(KERROWIN_PROGRAM_FOLDER "/tools");
+    return RunQuindleF(argc, argv, &tools, [](FlashPlayerBar& bar) {
+        new LibrariesAtFirstPaint(&bar);
+        new FirstPaint(&bar);
+        // Long enough for the engine's set-up to end.
+        QTimer::singleShot(1000, &bar, &QCoreApplication::quit);
+    });
 }
 
 } // namespace

@@ -39,6 +39,7 @@ constexpr char ProgramFontConfiguration[] = R"(<?xml version="1.0"?>
     <pattern><patelt name="family"><string>WenQuanYi Zen Hei Mono</string></patelt></pattern>
     <pattern><patelt name="family"><string>WenQuanYi Zen Hei Sharp</string></patelt></pattern>
   </rejectfont></selectfont>
+  <alias><family>Sans Serif</family><prefer><family>Liberation Sans</family></prefer></alias>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
