@@ -110,6 +110,13 @@ TEST(SingleInstance, ALockFileThatCannotBeOpenedLeavesTheSocketToTell)
 TEST(SingleInstance, AStartThatCanTellNothingDoesNotTakeTheFolder)
 {
     TestProgramFolder tf;
+    // The checking build trusts an object's type only once it has asked, with
+    // a pipe, whether the type's memory can be read; with no descriptor left it
+    // could not, so it meets the type here first.
+    TestProgramFolder other;
+    {
+        const SingleInstance earlier(other.folder());
+    }
     EXPECT_TRUE(holdsInAChild([&tf] {
         // No file or socket can be opened any more.
         const rlimit none{0, 0};
