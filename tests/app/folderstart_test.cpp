@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +94,7 @@ public:
                                dir_.filePath(QStringLiteral("xauth")));
             environment.insert(QStringLiteral("HOME"), dir_.path());
             environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions());
             program.setProcessEnvironment(environment);
             program.setChildProcessModifier([] {
                 if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 ||
@@ -132,6 +134,21 @@ private:
         if (!authority.isEmpty() && QFile::copy(authority, copied)) {
             ASSERT_EQ(::chmod(QFile::encodeName(copied).constData(), 0644), 0);
         }
+    }
+
+    // The checking build's leak check reads its list of known leaks from the
+    // source tree, which the program's user may not be let into: it gets a
+    // copy it can read.
+    QString leakOptions() const
+    {
+        QString options = qEnvironmentVariable("LSAN_OPTIONS");
+        const QRegularExpression named(QStringLiteral("suppressions=([^:]*)"));
+        const QRegularExpressionMatch found = named.match(options);
+        const QString copied = dir_.filePath(QStringLiteral("lsan.supp"));
+        if (found.hasMatch() && QFile::copy(found.captured(1), copied) &&
+            ::chmod(QFile::encodeName(copied).constData(), 0644) == 0)
+            options.replace(found.capturedStart(1), found.capturedLength(1), copied);
+        return options;
     }
 
     QTemporaryDir dir_;
