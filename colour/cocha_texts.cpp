@@ -1,7 +1,5 @@
 #include "colour/cocha_texts.h"
 
-#include <array>
-
 #include "shell/textfile.h"
 
 namespace cocha_texts {

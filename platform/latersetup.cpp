@@ -35,7 +35,7 @@ bool LaterSetUp::eventFilter(QObject* watched, QEvent* event)
 
 void LaterSetUp::start()
 {
-    if (done_ || prepared_ || preparing_.joinable())
+    if (done_ || preparing_.joinable())
         return;
     preparing_ = std::thread([this] {
         prepare_();
@@ -49,9 +49,8 @@ void LaterSetUp::setUp()
         return;
     if (preparing_.joinable())
         preparing_.join();
-    else if (!prepared_)
+    else
         prepare_();
-    prepared_ = true;
     finish_();
     done_ = true;
     emit ready();

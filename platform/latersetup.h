@@ -39,6 +39,5 @@ private:
     std::function<void()> prepare_;
     std::function<void()> finish_;
     std::thread preparing_;
-    bool prepared_ = false;
     bool done_ = false;
 };
