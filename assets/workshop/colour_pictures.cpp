@@ -128,7 +128,10 @@ void paintEmblem(QPainter& painter, const Palette& p, QPointF disc)
 // into lines as the program's labels break theirs.
 constexpr int Frame = 10;
 constexpr QMargins Padding(12, 10, 12, 8);
-constexpr int TitlePixels = 18;
+// The titles and the rest picture's line are set larger than the text in the
+// face's regular weight. Its made-up bold fills in the close strokes of 偏,
+// 爱, 最, 喜 and 颜 at these sizes, and so does striking it twice.
+constexpr int TitlePixels = 20;
 constexpr int TextPixels = 12;
 constexpr int Pitch = 17;
 
@@ -144,7 +147,7 @@ QImage paintReading(const Palette& p, const cocha_texts::Reading& reading)
     painter.setBrush(p.paper);
     painter.drawRoundedRect(panel, 7, 7);
 
-    const Lettering look{TitlePixels, TextPixels, Pitch, p.title, p.ink, p.rule};
+    const Lettering look{TitlePixels, TextPixels, Pitch, p.title, p.ink, p.rule, false};
     const QRect area = panel.toAlignedRect() - Padding;
     paintEmblem(painter, p, QPointF(area.right() - 20, area.top() + 18));
     FixedPitchText text;
@@ -206,7 +209,7 @@ QImage paintRest()
 
     // Lettered as the readings' titles are.
     const QString line = cocha_texts::restLine();
-    const QFont font = songFont(TitlePixels, true);
+    const QFont font = songFont(TitlePixels);
     if (QFontMetrics(font).horizontalAdvance(line) > Width - 2 * Frame) {
         qWarning("the rest picture's line \"%s\" is longer than the picture is wide",
                  qPrintable(line));

@@ -44,7 +44,7 @@ void letterTitle(QPainter& painter, const QRect& area, const QString& title, con
                  int ruleWidth)
 {
     painter.setPen(look.title);
-    painter.setFont(songFont(look.titlePixels, true));
+    painter.setFont(songFont(look.titlePixels, look.boldTitle));
     painter.drawText(QRect(area.left(), area.top(), area.width(), look.titlePixels + 8),
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.fillRect(QRect(area.left(), area.top() + look.titlePixels + 12, ruleWidth, 2),

@@ -43,12 +43,14 @@ QFont songFont(int pixels, bool bold = false);
 // How a picture that carries reading text letters it, in that face: a title
 // with a short rule under it, then lines of text at a fixed pitch.
 struct Lettering {
-    int titlePixels; // the title is drawn bold
+    int titlePixels;
     int textPixels;
     int pitch; // rows from one line of text to the next
     QColor title;
     QColor text;
     QColor rule;
+    // The face has no bold of its own: a bold title is its outlines thickened.
+    bool boldTitle = true;
 };
 // The rows from the top of the title to the first line of text.
 int titleRows(const Lettering& look);
