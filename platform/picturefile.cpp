@@ -12,6 +12,11 @@
 
 namespace {
 
+// Far beyond any picture the program shows (the largest is some tens of
+// kilobytes): a file larger than this is not read at all, so a huge file put in
+// a picture's place costs neither the wait nor the memory of reading it whole.
+constexpr qint64 LargestPictureFile = 16 * 1024 * 1024;
+
 // The pictures read from files that some window still shows, by the bytes
 // they were decoded from. Several windows show one file (the flower picture,
 // eight of them), and a window that reads it again at a menu choice finds the
@@ -34,7 +39,12 @@ QPixmap ReadPictureFile(const QString& path)
     QFile file;
     if (!openRegularFile(file, path, QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    // The size is read again from what arrives, for a file that grows meanwhile.
+    if (file.size() > LargestPictureFile)
+        return {};
+    const QByteArray bytes = file.read(LargestPictureFile + 1);
+    if (bytes.size() > LargestPictureFile)
+        return {};
     std::vector<Decoded>& pictures = decoded();
     const auto known =
         std::find_if(pictures.begin(), pictures.end(),

@@ -5,7 +5,8 @@
 
 // Reads a picture file whose format follows from its content, not its name: the
 // program keeps ordinary JPEGs under .rar names. Only a regular file is read.
-// A null pixmap means failure.
+// A file over 16 MB counts as one that cannot be read. A null pixmap means
+// failure.
 QPixmap ReadPictureFile(const QString& path);
 
 // Makes the picture of the file the target's picture. On failure the target

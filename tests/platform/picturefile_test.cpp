@@ -49,11 +49,18 @@ TEST(PictureFile, FailureKeepsThePreviousPicture)
     folder.write("/data/empty.rar", {});
     QByteArray truncated = folder.read("/images/ok.png").left(40);
     folder.write("/data/cut.rar", truncated);
+    // A good picture followed by far more than any picture holds: sparse, so
+    // the test itself stays small on disk.
+    QFile huge(folder.path("/data/huge.rar"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_EQ(huge.write(folder.read("/images/ok.png")), folder.read("/images/ok.png").size());
+    ASSERT_TRUE(huge.resize(qint64{17} * 1024 * 1024));
+    huge.close();
 
     Image image(nullptr);
     ASSERT_TRUE(LoadPictureFile(folder.path("/images/ok.png"), image));
-    for (const char* bad :
-         {"/data/missing.rar", "/data/noise.rar", "/data/empty.rar", "/data/cut.rar", "/data"}) {
+    for (const char* bad : {"/data/missing.rar", "/data/noise.rar", "/data/empty.rar",
+                            "/data/cut.rar", "/data/huge.rar", "/data"}) {
         EXPECT_FALSE(LoadPictureFile(folder.path(QString::fromLatin1(bad)), image)) << bad;
         EXPECT_EQ(image.Picture().size(), QSize(16, 16)) << bad;
     }
