@@ -2,14 +2,20 @@
 
 #include <utility>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QThread>
 
 #include "platform/flashengine.h"
 
 QT_BEGIN_NAMESPACE
 // How Qt's own modules, the web engine among them, set the context that every
-// OpenGL context of the application shares with.
+// OpenGL context of the application shares with. Qt's public way to have it,
+// Qt::AA_ShareOpenGLContexts, works only before the application object is
+// made, and makes the context there: at the start of the program, before its
+// bar can show, which is what the later set-up is for.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 QT_END_NAMESPACE
 
@@ -27,32 +33,40 @@ protected:
     void loadMovie(const QString&) override {}
 };
 
+bool onTheApplicationThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 // The web engine draws through OpenGL contexts that share with one context of
 // the application, and its library checks for that context as it loads. A
 // program linked with the engine has Qt make it as the application object is
 // made, before any window can show; here it is made just before the library
-// loads, on the thread that loads it, and goes with the application.
-void shareOpenGLContexts()
+// loads, on the thread that calls this, and goes with the application. False
+// where the display's OpenGL makes no context.
+bool shareOpenGLContexts()
 {
     if (QOpenGLContext::globalShareContext())
-        return;
-    auto* context = new QOpenGLContext;
-    context->create();
+        return true;
+    auto context = std::make_unique<QOpenGLContext>();
+    if (!context->create())
+        return false;
     context->moveToThread(QCoreApplication::instance()->thread());
-    qt_gl_set_global_share_context(context);
+    qt_gl_set_global_share_context(context.release());
     // After the web engine's own end, which it registers later.
     qAddPostRoutine([] {
         QOpenGLContext* shared = QOpenGLContext::globalShareContext();
         qt_gl_set_global_share_context(nullptr);
         delete shared;
     });
+    return true;
 }
 
 } // namespace
 
-LaterFlash::LaterFlash(const QString& library, QString emulatorFolder, QObject* parent)
-    : QObject(parent), library_(library), emulatorFolder_(std::move(emulatorFolder)),
-      setUp_([this] { load(); }, [this] { finish(); })
+LaterFlash::LaterFlash(const QString& library, QString emulatorFolder, bool (*threadedOpenGL)())
+    : library_(library), emulatorFolder_(std::move(emulatorFolder)),
+      threadedOpenGL_(threadedOpenGL), setUp_([this] { load(); }, [this] { finish(); })
 {
     // A symbol missing from the program fails the load, not a later call.
     library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
@@ -77,12 +91,24 @@ FlashControlMaker LaterFlash::maker()
 
 void LaterFlash::load()
 {
-    shareOpenGLContexts();
-    library_.load();
+    // Some drivers make no context outside the application's thread, and Qt's
+    // GLX layer says so; there the context and the library wait for finish().
+    if (!onTheApplicationThread() && !threadedOpenGL_())
+        return;
+    if (shareOpenGLContexts())
+        library_.load();
 }
 
 void LaterFlash::finish()
 {
+    if (!QOpenGLContext::globalShareContext()) {
+        if (!shareOpenGLContexts()) {
+            qWarning("No OpenGL context could be made for the Flash engine, and no movie "
+                     "will show");
+            return;
+        }
+        library_.load();
+    }
     const auto maker =
         reinterpret_cast<flashengine::Maker>(library_.resolve(flashengine::MakerName));
     if (!maker) {

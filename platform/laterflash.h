@@ -2,6 +2,7 @@
 
 #include <QLibrary>
 #include <QObject>
+#include <QOpenGLContext>
 #include <QString>
 
 #include "platform/flashcontrol.h"
@@ -13,15 +14,20 @@ class QWidget;
 // engine is there: the engine's library (`flashengine.h`), and the web engine
 // with it, is loaded in the background after the window's first paint and set
 // up on this object's thread. A control asked for sooner waits for the
-// set-up. Where the library cannot be loaded, the reason goes to the
-// program's log and the controls stay empty.
+// set-up. Where OpenGL cannot be used off the application's thread, the
+// OpenGL context the web engine needs, and the library after it, are made on
+// that thread, still after the first paint. Where the library cannot be
+// loaded or no OpenGL context made, the reason goes to the program's log and
+// the controls stay empty.
 class LaterFlash : public QObject {
     Q_OBJECT
 
 public:
     // `library` is the engine's file; the controls find the emulator in
-    // `emulatorFolder`.
-    LaterFlash(const QString& library, QString emulatorFolder, QObject* parent = nullptr);
+    // `emulatorFolder`. `threadedOpenGL` tells whether an OpenGL context may be
+    // made on another thread.
+    LaterFlash(const QString& library, QString emulatorFolder,
+               bool (*threadedOpenGL)() = &QOpenGLContext::supportsThreadedOpenGL);
 
     // Starts the set-up once `window` has been painted for the first time.
     void setUpAfterFirstPaint(QWidget& window);
@@ -40,6 +46,7 @@ private:
 
     QLibrary library_;
     const QString emulatorFolder_;
+    bool (*const threadedOpenGL_)();
     FlashControlMaker engine_;
     LaterSetUp setUp_;
 };

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -50,11 +52,13 @@ protected:
 
     void TearDown() override { bar.reset(); }
 
-    // QuindleF's bar as its main() makes it, with the engine's library of the name.
-    void makeBar(const QString& library)
+    // QuindleF's bar as its main() makes it, with the engine's library of the
+    // name, on a display whose OpenGL may or may not be used off its thread.
+    void makeBar(const QString& library,
+                 bool (*threadedOpenGL)() = &QOpenGLContext::supportsThreadedOpenGL)
     {
-        flash = std::make_unique<LaterFlash>(Tools.filePath(library),
-                                             Tools.filePath(QStringLiteral("ruffle")));
+        flash = std::make_unique<LaterFlash>(
+            Tools.filePath(library), Tools.filePath(QStringLiteral("ruffle")), threadedOpenGL);
         bar = std::make_unique<FlashPlayerBar>(scriptedDialog(), flash->maker());
         flash->setUpAfterFirstPaint(*bar);
     }
@@ -103,6 +107,24 @@ TEST_F(LaterFlashEngine, TheBarIsPaintedBeforeTheWebEngineLoadsAndThenPlaysMovie
     EXPECT_EQ(ready.count(), 1);
 }
 
+// A driver that makes OpenGL contexts on the application's thread only: the
+// set-up makes its context there, still after the bar has been painted.
+TEST_F(LaterFlashEngine, WithOpenGLOnTheApplicationThreadOnlyTheEngineStillComesAfterThePaint)
+{
+    makeBar(EngineLibrary, [] { return false; });
+    bool engineAtFirstPaint = true;
+    const FirstPaintNote watch(*bar, [&] { engineAtFirstPaint = webEngineLoaded(); });
+    QSignalSpy ready(flash.get(), &LaterFlash::ready);
+    bar->Show();
+    ASSERT_TRUE(ready.wait(30000)) << "the engine was never set up";
+
+    EXPECT_TRUE(watch.painted());
+    EXPECT_FALSE(engineAtFirstPaint);
+    ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_EQ(QOpenGLContext::globalShareContext()->thread(), QThread::currentThread());
+    expectOpenedMoviePlays();
+}
+
 TEST_F(LaterFlashEngine, AnOpenBeforeTheSetUpWaitsForTheEngineAndPlays)
 {
     makeBar(EngineLibrary);
@@ -128,6 +150,30 @@ TEST_F(LaterFlashEngine, WithoutTheEngineTheMovieWindowStaysEmpty)
     click(bar->pausem);
     click(bar->playm);
     EXPECT_FALSE(webEngineLoaded());
+}
+
+// A display whose OpenGL makes no context at all (run without Qt's GL
+// integration): the program goes on as without the engine, and says why.
+TEST_F(LaterFlashEngine, WithoutOpenGLTheMovieWindowStaysEmptyAndTheLogSaysWhy)
+{
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg)
+                warnings << message;
+        });
+    makeBar(EngineLibrary);
+    QSignalSpy ready(flash.get(), &LaterFlash::ready);
+    bar->Show();
+    ASSERT_TRUE(ready.wait(30000)) << "the set-up never ended";
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(warnings.filter(QStringLiteral("No OpenGL context")).size() == 1)
+        << warnings.join('\n').toStdString();
+    EXPECT_FALSE(webEngineLoaded());
+    open(movie);
+    FlashControl& control = shownControl();
+    EXPECT_FALSE(waitUntil([&] { return showsColour(grabOf(control), MovieColour); }, 1000));
 }
 
 } // namespace
