@@ -1,5 +1,7 @@
 #include "shell/theorypage.h"
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -31,6 +33,12 @@ struct PageCase {
     float topAtOne;
     float topAtHundred;
 };
+
+// Names the row in the test listing and in failures.
+void PrintTo(const PageCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const PageCase Pages[] = {
     {"fbase", 22900, 7245, 4003, "17.64192", -188.6f, -18860},
@@ -145,8 +153,7 @@ TEST_P(TheoryPages, MovingOverTheTextOrBoxClosesPanelsOnlyWhereTheRowsSaySo)
     // The group box around the viewer closes them in some pages only.
     w->ShowDropPanel(3);
     emit w->groupBox->MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(w->panels[2]->Visible(),
-              !TopicWindow::designOf(w->objectName())->groupBoxClosesPanels);
+    EXPECT_EQ(w->panels[2]->Visible(), !w->design().window.groupBoxClosesPanels);
 }
 
 TEST_P(TheoryPages, EveryMenuChoiceLeavesTheBarAtOne)
