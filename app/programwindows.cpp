@@ -38,7 +38,8 @@ void addProgramWindows(WindowRegistry& windows)
     for (const TheoryPage::Design* page :
          {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage(),
           &bloodtype::blbasePage(), &colour::cobasePage()})
-        windows.add(page->name, [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
+        windows.add(page->window.name.toString(),
+                    [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
     windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
     windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
     windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });

@@ -11,8 +11,7 @@
 #include "shell/designkit.h"
 #include "shell/windowregistry.h"
 
-Colive::Colive(WindowRegistry& registry)
-    : TopicWindow(registry, *designOf(QStringLiteral("colive")))
+Colive::Colive(WindowRegistry& registry) : TopicWindow(registry, designOf(u"colive"))
 {
     // The picture lies under the text, which is drawn over it.
     vw = designkit::image(groupBox, {"vw", {1440, 240, 5655, 3960}});

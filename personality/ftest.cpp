@@ -29,7 +29,7 @@ const QuestionnaireWindow::Layout Placement{
 } // namespace
 
 Ftest::Ftest(WindowRegistry& registry)
-    : QuestionnaireWindow(registry, QStringLiteral("ftest"), personality::ftestQuestionnaire(),
+    : QuestionnaireWindow(registry, designOf(u"ftest"), personality::ftestQuestionnaire(),
                           Placement)
 {
     lnum = questionLabel(Frame8, QStringLiteral("lnum"), QStringLiteral("1"), {240, 300, 255, 375},

@@ -46,10 +46,10 @@ const QString PressedFace = pictures::QuestionnaireFacePressed;
 
 } // namespace
 
-QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const QString& name,
+QuestionnaireWindow::QuestionnaireWindow(WindowRegistry& registry, const Design& design,
                                          const questionnaires::QuestionnaireSetup& setup,
                                          const Layout& layout)
-    : TopicWindow(registry, *designOf(name)), questionnaire_(registry.folder(), setup)
+    : TopicWindow(registry, design), questionnaire_(registry.folder(), setup)
 {
     ifl = face(groupBox, QStringLiteral("ifl"), layout.ifl, pictures::QuestionnaireSide);
 

@@ -53,7 +53,7 @@ public:
     Label* Label3;
 
 protected:
-    QuestionnaireWindow(WindowRegistry& registry, const QString& name,
+    QuestionnaireWindow(WindowRegistry& registry, const Design& design,
                         const questionnaires::QuestionnaireSetup& setup, const Layout& layout);
 
     // The opaque white labels of the question's number and text.

@@ -85,20 +85,26 @@ static_assert(std::ranges::all_of(Entries,
                                       return entry.window.isEmpty() != entry.program.isEmpty();
                                   }),
               "every entry opens a window or starts a program");
-static_assert(
-    [] {
-        const auto text = [](QStringView view) {
-            return std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size()));
-        };
-        for (auto a = Entries.begin(); a != Entries.end(); ++a) {
-            for (auto b = a + 1; b != Entries.end(); ++b) {
-                if (!a->window.isEmpty() && text(a->window) == text(b->window))
-                    return false;
-            }
-        }
-        return true;
-    }(),
-    "a window is opened by one entry, which is its own");
+// A name as the compiler can compare it: QStringView's own comparisons are not
+// constant expressions.
+constexpr std::u16string_view text(QStringView view)
+{
+    return {view.utf16(), static_cast<std::size_t>(view.size())};
+}
+
+// How many entries open the window of this name.
+constexpr auto entriesOpening(QStringView window)
+{
+    return std::ranges::count_if(
+        Entries, [window](const Entry& entry) { return text(entry.window) == text(window); });
+}
+
+static_assert(std::ranges::all_of(Entries,
+                                  [](const Entry& entry) {
+                                      return entry.window.isEmpty() ||
+                                             entriesOpening(entry.window) == 1;
+                                  }),
+              "a window is opened by one entry, which is its own");
 
 // The entry that opens a window, if any.
 std::optional<int> entryOpening(const QString& window);

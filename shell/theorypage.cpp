@@ -7,7 +7,7 @@
 #include "shell/windowregistry.h"
 
 TheoryPage::TheoryPage(WindowRegistry& registry, const Design& design)
-    : TopicWindow(registry, *designOf(design.name)),
+    : TopicWindow(registry, design.window),
       viewer(makeScrollPanel(groupBox, design.viewport, design.content, design.text, design.bar)),
       design_(design)
 {

@@ -16,7 +16,7 @@ public:
     enum class BackOrder { ResetAfterHide, ResetBeforeHide };
 
     struct Design {
-        QString name; // the topic window's name, as in TopicWindow::designs()
+        const TopicWindow::Design& window;
         // The viewer's controls by their design names and places: the viewport
         // in the group box, content and bar in the viewport, text in the content.
         designkit::Named viewport;

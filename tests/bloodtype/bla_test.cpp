@@ -74,7 +74,7 @@ TEST_F(BlaWindow, TheMenuOpensTheChooserWithItsPicturesAndStoresTypeA)
     EXPECT_FALSE(bla()->Image3->Picture().isNull());
     EXPECT_FALSE(bla()->im->Picture().isNull());
     EXPECT_EQ(stored(), " 1 \r\n");
-    EXPECT_FALSE(bla()->SmartNetXpButton1[7]->ItemEnabled());
+    EXPECT_FALSE(menuItem(bla(), "四种血型性格分析（含测试）")->ItemEnabled());
 }
 
 TEST_F(BlaWindow, MissingPicturesAndAMissingConfigFolderStillOpenTheWindow)

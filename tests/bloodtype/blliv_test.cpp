@@ -135,7 +135,7 @@ TEST_F(BllivWindow, OpensOnTheFourTypesWhateverTheFileHolds)
     EXPECT_EQ(w()->Image2->Picture().size(), QSize(49, 41));
     EXPECT_EQ(shown(), FlowerSize);
     EXPECT_EQ(w()->groupBox->Caption(), "血型与生活");
-    EXPECT_FALSE(w()->SmartNetXpButton1[9]->ItemEnabled());
+    EXPECT_FALSE(menuItem(w(), "血型与生活（测试）")->ItemEnabled());
     // R7's black is a stored design value, not the button text colour.
     expectMarked(0);
     EXPECT_EQ(own(), "ab\r\n");

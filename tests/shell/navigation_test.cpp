@@ -39,8 +39,8 @@ class Navigation : public ProgramWindowsTest {
 protected:
     Navigation()
     {
-        for (const TopicWindow::Design& design : TopicWindow::designs())
-            windows().add(design.name,
+        for (const TopicWindow::Design& design : TopicDesigns)
+            windows().add(design.name.toString(),
                           [&design](WindowRegistry& r) { return new CountingTopic(r, design); });
     }
 
@@ -160,7 +160,7 @@ TEST_F(Navigation, EnteringATopicWindowFromTheMainWindow)
     EXPECT_FALSE(panel(m, 4)->Visible());
     EXPECT_TRUE(chtest->isVisible());
     EXPECT_FALSE(m->isVisible());
-    EXPECT_FALSE(chtest->SmartNetXpButton1[11]->ItemEnabled());
+    EXPECT_FALSE(menuItem(chtest, "气质（测试）")->ItemEnabled());
     for (SmartNetXpButton* item : m->SmartNetXpButton1)
         EXPECT_TRUE(item->ItemEnabled()); // the main window's menu stays whole
     EXPECT_EQ(chtest->resets, 0);
@@ -200,7 +200,7 @@ TEST_F(Navigation, CompanionEntriesStartAProgramAndStay)
     EXPECT_TRUE(ftest->isVisible());
     EXPECT_FALSE(panel(ftest, 6)->Visible());
     EXPECT_EQ(ftest->resets, 2);
-    EXPECT_TRUE(ftest->SmartNetXpButton1[16]->ItemEnabled());
+    EXPECT_TRUE(menuItem(ftest, "Flash播放器")->ItemEnabled());
 }
 
 TEST_F(Navigation, AdvancedAnalysisResetsBeforeItChooses)
@@ -212,7 +212,7 @@ TEST_F(Navigation, AdvancedAnalysisResetsBeforeItChooses)
     };
     QStringList log;
     windows().add("sthigh", [&log](WindowRegistry& r) {
-        auto* w = new Order(r, *TopicWindow::designOf("sthigh"));
+        auto* w = new Order(r, TopicWindow::designOf(u"sthigh"));
         w->log = &log;
         return w;
     });
@@ -308,7 +308,7 @@ TEST_F(Navigation, MovingOverTheContentClosesThePanelsWhereTheWindowSaysSo)
     };
     m->ShowDropPanel(1);
     moveOver(m->Idef);
-    moveOver(m->SmartNetXpButton1[0]);
+    moveOver(menuItem(m, "性格气质概述"));
     moveOver(m->menuButtons[0]);
     EXPECT_TRUE(panel(m, 1)->Visible());
     moveOver(m->Image2);
