@@ -63,7 +63,7 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     QApplication app(argc, argv);
     const SessionBusAhead bus;
 
-    const ProgramFolder programFolder = folder ? *folder : ProgramFolder::ofApplication();
+    const ProgramFolder programFolder = folder ? *folder : ProgramFolder::enterApplicationFolder();
     SingleInstance instance(programFolder);
     if (instance.state() == SingleInstance::State::Unknown) {
         // Starting blind could delete the answers of a test under way.

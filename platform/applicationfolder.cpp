@@ -23,7 +23,7 @@ QByteArray executableFolderBytes()
 
 } // namespace
 
-QString applicationFolder()
+QString enterApplicationFolder()
 {
     QString folder = QCoreApplication::applicationDirPath();
     const QByteArray bytes = executableFolderBytes();

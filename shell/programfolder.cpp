@@ -6,9 +6,9 @@
 
 ProgramFolder::ProgramFolder(QString folder) : folder_(std::move(folder)) {}
 
-ProgramFolder ProgramFolder::ofApplication()
+ProgramFolder ProgramFolder::enterApplicationFolder()
 {
-    return ProgramFolder(applicationFolder());
+    return ProgramFolder(::enterApplicationFolder());
 }
 
 bool ProgramFolder::isRoot() const

@@ -9,8 +9,9 @@ class ProgramFolder {
 public:
     explicit ProgramFolder(QString folder);
 
-    // The folder of the running executable.
-    static ProgramFolder ofApplication();
+    // The folder of the running executable, which may become the working
+    // folder (enterApplicationFolder()): called once, at start.
+    static ProgramFolder enterApplicationFolder();
 
     const QString& text() const { return folder_; }
     bool isRoot() const;

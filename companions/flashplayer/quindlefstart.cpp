@@ -38,7 +38,7 @@ int RunQuindleF(int argc, char** argv, const QString* toolsFolder,
 
     // The bar is on screen first; the Flash engine, with the web engine's
     // libraries, is set up after its first paint.
-    const QDir tools(toolsFolder ? *toolsFolder : applicationFolder());
+    const QDir tools(toolsFolder ? *toolsFolder : enterApplicationFolder());
     LaterFlash flash(tools.filePath("shockwaveflash.so"), tools.filePath("ruffle"));
     FlashPlayerBar bar(std::make_unique<FileOpenDialog>(), flash.maker());
     flash.setUpAfterFirstPaint(bar);
