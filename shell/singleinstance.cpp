@@ -169,6 +169,8 @@ int SingleInstance::listen()
 SingleInstance::~SingleInstance()
 {
     callers_.clear();
+    // The notifier goes before the descriptor it watches.
+    delete waiting_;
     if (listening_ >= 0)
         close(listening_);
     if (lock_ >= 0) {
@@ -235,8 +237,10 @@ void SingleInstance::read(Caller* caller)
     if (!asked && got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     // One request per caller: answered, or the caller went without one.
-    callers_.erase(std::find_if(callers_.begin(), callers_.end(),
-                                [caller](const auto& held) { return held.get() == caller; }));
+    const auto held = std::find_if(callers_.begin(), callers_.end(),
+                                   [caller](const auto& each) { return each.get() == caller; });
+    if (held != callers_.end())
+        callers_.erase(held);
     if (asked)
         emit ShowRequested();
 }
