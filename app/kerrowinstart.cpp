@@ -52,6 +52,16 @@ void bringToFront()
         form->Show();
 }
 
+// A start that does not run says why before it ends with `exitCode`, in the
+// log as well, which outlasts the box: a terminal, or the desktop's session log.
+int endWithAWord(QMessageBox::Icon icon, const QString& text, int exitCode)
+{
+    qWarning("%s", qUtf8Printable(text));
+    SetUpApplication();
+    QMessageBox(icon, QStringLiteral("Kerrowin"), text).exec();
+    return exitCode;
+}
+
 } // namespace
 
 int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
@@ -65,20 +75,22 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
 
     const ProgramFolder programFolder = folder ? *folder : ProgramFolder::enterApplicationFolder();
     SingleInstance instance(programFolder);
-    if (instance.state() == SingleInstance::State::Unknown) {
+    switch (instance.state()) {
+    case SingleInstance::State::Owner:
+        break;
+    case SingleInstance::State::Running:
+        if (instance.askOwnerToShow())
+            return 0;
+        return endWithAWord(QMessageBox::Information, QStringLiteral("Kerrowin 已经在运行。"), 0);
+    case SingleInstance::State::OtherUser:
+        // Its answers are not ours to touch, and it is not ours to call.
+        return endWithAWord(QMessageBox::Warning,
+                            QStringLiteral("另一位用户正在使用这个程序文件夹，Kerrowin 没有启动。"),
+                            1);
+    case SingleInstance::State::Unknown:
         // Starting blind could delete the answers of a test under way.
-        SetUpApplication();
-        QMessageBox::warning(nullptr, QStringLiteral("Kerrowin"),
-                             QStringLiteral("无法确认 Kerrowin 是否已在运行，程序没有启动。"));
-        return 1;
-    }
-    if (!instance.owns()) {
-        if (!instance.askOwnerToShow()) {
-            SetUpApplication();
-            QMessageBox::information(nullptr, QStringLiteral("Kerrowin"),
-                                     QStringLiteral("Kerrowin 已经在运行。"));
-        }
-        return 0;
+        return endWithAWord(QMessageBox::Warning,
+                            QStringLiteral("无法确认 Kerrowin 是否已在运行，程序没有启动。"), 1);
     }
     QObject::connect(&instance, &SingleInstance::ShowRequested, &app, bringToFront);
     SetUpApplication();

@@ -5,18 +5,21 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QString>
 #include <QSocketNotifier>
 
 namespace {
@@ -46,12 +49,15 @@ socklen_t fill(sockaddr_un& address, const QByteArray& name)
 }
 
 // The abstract namespace is open to every user of the machine: only a
-// process of our own user is asked, or answered.
-bool peerIsUs(int socket)
+// process of our own user is asked, or answered, and one of another user is
+// told apart from ours.
+std::optional<uid_t> peerUser(int socket)
 {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return std::nullopt;
+    return peer.uid;
 }
 
 bool waitFor(int socket, short events, const QDeadlineTimer& deadline)
@@ -64,17 +70,64 @@ bool waitFor(int socket, short events, const QDeadlineTimer& deadline)
     return ready > 0 && (entry.revents & events) != 0;
 }
 
+// A connection to the process holding the name, or -1 where none answers.
+int connectTo(const QByteArray& name, const QDeadlineTimer& deadline)
+{
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return -1;
+    sockaddr_un address{};
+    const socklen_t size = fill(address, name);
+    bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+    if (!connected && (errno == EINPROGRESS || errno == EAGAIN)) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        connected = waitFor(s, POLLOUT, deadline) &&
+                    getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    if (connected)
+        return s;
+    close(s);
+    return -1;
+}
+
+// The user of a process holding a lock on the file, as the kernel's list of
+// locks names the process; nothing where that process is gone or out of
+// sight. Any process that may read the file can take the lock, so whose
+// file it is says nothing.
+std::optional<uid_t> lockHolder(const struct stat& file)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray locked =
+        QString::asprintf("%02x:%02x:%llu", major(file.st_dev), minor(file.st_dev),
+                          static_cast<unsigned long long>(file.st_ino))
+            .toLatin1();
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:1234 0 EOF"; a process still
+        // waiting for the lock comes with "->" before FLOCK, and holds nothing.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        struct stat process {};
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[5] == locked &&
+            stat(("/proc/" + fields[4]).constData(), &process) == 0)
+            return process.st_uid;
+    }
+    return std::nullopt;
+}
+
 // Where the lock is: here, with the open file in `held`; with another
-// process; or nowhere this process can tell, for a folder that keeps no lock
-// file or whose lock file it may not open.
+// process, on the file `seen`; or nowhere this process can tell, for a folder
+// that keeps no lock file or whose lock file it may not open.
 enum class Locked { Here, Elsewhere, NotHere };
-Locked lockFile(const QByteArray& path, int& held)
+Locked lockFile(const QByteArray& path, int& held, struct stat& seen)
 {
     // An owner that ends removes the file it locked; a start that opened it
     // just before then locks a file no longer in the folder, and tries again.
     // A folder whose file keeps changing under it holds no lock either.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // A file only its owner may open is one no other user can hold.
+        int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         // A lock file another user left behind may still be read, and a
         // file open for reading takes the lock as well.
         if (file < 0 && errno == EACCES)
@@ -83,6 +136,8 @@ Locked lockFile(const QByteArray& path, int& held)
             return Locked::NotHere;
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             const bool busy = errno == EWOULDBLOCK;
+            if (busy)
+                fstat(file, &seen);
             close(file);
             return busy ? Locked::Elsewhere : Locked::NotHere;
         }
@@ -123,28 +178,52 @@ SingleInstance::SingleInstance(const ProgramFolder& folder)
     : lockPath_(QFile::encodeName(folder.path(QStringLiteral("/kerrowin.lock")))),
       address_(addressOf(folder))
 {
-    const Locked locked = lockFile(lockPath_, lock_);
-    if (locked == Locked::Elsewhere) {
-        state_ = State::Running;
+    struct stat lockedFile {};
+    const Locked locked = lockFile(lockPath_, lock_, lockedFile);
+    if (locked != Locked::Elsewhere) {
+        // The socket's name is held by one process at a time: without the
+        // lock it is the only guard, and with it, a start that has only the
+        // socket may have taken it first.
+        const int bound = listen();
+        if (bound == 0 || (bound != EADDRINUSE && locked == Locked::Here)) {
+            state_ = State::Owner;
+            return;
+        }
+        if (bound != EADDRINUSE) {
+            state_ = State::Unknown;
+            return;
+        }
+    }
+    state_ = holder(locked == Locked::Elsewhere ? &lockedFile : nullptr);
+    // A start that does not run leaves no lock file behind.
+    releaseLock();
+}
+
+SingleInstance::State SingleInstance::holder(const struct stat* lockedFile) const
+{
+    // A running program answers on the socket; where none does, the lock's
+    // holder may still be named.
+    std::optional<uid_t> user;
+    const int s = connectTo(address_, QDeadlineTimer(kWaitMs));
+    if (s >= 0) {
+        user = peerUser(s);
+        close(s);
+    }
+    if (!user && lockedFile)
+        user = lockHolder(*lockedFile);
+    if (!user)
+        return State::Unknown;
+    return *user == geteuid() ? State::Running : State::OtherUser;
+}
+
+void SingleInstance::releaseLock()
+{
+    if (lock_ < 0)
         return;
-    }
-    // The socket's name is held by one process at a time: without the lock
-    // it is the only guard, and with it, a start that has only the socket
-    // may have taken it first.
-    const int bound = listen();
-    if (bound == EADDRINUSE) {
-        state_ = State::Running;
-    } else if (bound != 0 && locked == Locked::NotHere) {
-        state_ = State::Unknown;
-    } else {
-        state_ = State::Owner;
-        return;
-    }
-    if (lock_ >= 0) {
-        // Another process owns the folder, so the file stays.
-        close(lock_);
-        lock_ = -1;
-    }
+    // Removed while still locked, so no start takes it meanwhile.
+    unlink(lockPath_.constData());
+    close(lock_);
+    lock_ = -1;
 }
 
 int SingleInstance::listen()
@@ -173,30 +252,17 @@ SingleInstance::~SingleInstance()
     delete waiting_;
     if (listening_ >= 0)
         close(listening_);
-    if (lock_ >= 0) {
-        // Removed while still locked, so no start takes it meanwhile.
-        unlink(lockPath_.constData());
-        close(lock_);
-    }
+    releaseLock();
 }
 
 bool SingleInstance::askOwnerToShow() const
 {
-    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const QDeadlineTimer deadline(kWaitMs);
+    const int s = connectTo(address_, deadline);
     if (s < 0)
         return false;
-    const QDeadlineTimer deadline(kWaitMs);
-    sockaddr_un address{};
-    const socklen_t size = fill(address, address_);
-    bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), size) == 0;
-    if (!connected && (errno == EINPROGRESS || errno == EAGAIN)) {
-        int error = 0;
-        socklen_t length = sizeof error;
-        connected = waitFor(s, POLLOUT, deadline) &&
-                    getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-    }
     qsizetype sent = 0;
-    if (connected && peerIsUs(s)) {
+    if (peerUser(s) == geteuid()) {
         while (sent < ShowRequest.size() && waitFor(s, POLLOUT, deadline)) {
             const ssize_t written = send(s, ShowRequest.constData() + sent,
                                          std::size_t(ShowRequest.size() - sent), MSG_NOSIGNAL);
@@ -215,7 +281,7 @@ void SingleInstance::answer()
         const int s = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (s < 0)
             return;
-        if (!peerIsUs(s)) {
+        if (peerUser(s) != geteuid()) {
             close(s);
             continue;
         }

@@ -1,10 +1,15 @@
 // The built program started for real on a copy of its folder, as a user
 // without special rights: twice on one folder, past a lock file the user may
-// not open, and from a folder whose name is not UTF-8.
+// not open, on a folder another user holds, and from a folder whose name is
+// not UTF-8.
 
 #include <functional>
+#include <map>
+#include <string>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "shell/singleinstance.h"
 
 namespace {
 
@@ -83,11 +90,25 @@ public:
         ASSERT_EQ(::chown(QFile::encodeName(path(relative)).constData(), programUser(), -1), 0);
     }
     QStringList temp() const { return QDir(path(QStringLiteral("/temp"))).entryList(QDir::Files); }
+    // The files a run may write (the lock file, config/, temp/), with their bytes.
+    std::map<std::string, std::string> writable() const
+    {
+        std::map<std::string, std::string> found;
+        for (const char* folder : {"", "/config", "/temp"})
+            for (const QString& name :
+                 QDir(path(QLatin1String(folder))).entryList(QDir::Files | QDir::Hidden)) {
+                const QString file = QLatin1String(folder) + '/' + name;
+                if (file != QLatin1String("/Kerrowin"))
+                    found[file.toStdString()] = read(file).toStdString();
+            }
+        return found;
+    }
 
-    void start(QProcess& program) const
+    void start(QProcess& program,
+               QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels) const
     {
         program.setWorkingDirectory(dir_.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessChannelMode(channels);
         if (geteuid() == 0) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("XAUTHORITY"),
@@ -155,15 +176,22 @@ private:
     QByteArray name_;
 };
 
+// The temperament test under way at statement 10, which a start that took
+// the folder would end.
+void answerUpToStatementTen(const InstalledCopy& copy)
+{
+    for (int n = 1; n < 10; ++n)
+        copy.write(QStringLiteral("/temp/%1.tem").arg(n), "2\r\n");
+    copy.write(QStringLiteral("/temp/num.tem"), "10\r\n");
+}
+
 // A second start on the folder finds the first one running and ends, leaving
 // the temperament test under way at statement 10 as it was.
 void expectASecondStartLeavesTheAnswers(const InstalledCopy& copy, QProcess& first)
 {
     copy.start(first);
     ASSERT_TRUE(copy.loaded());
-    for (int n = 1; n < 10; ++n)
-        copy.write(QStringLiteral("/temp/%1.tem").arg(n), "2\r\n");
-    copy.write(QStringLiteral("/temp/num.tem"), "10\r\n");
+    answerUpToStatementTen(copy);
     const QStringList before = copy.temp();
 
     QProcess second;
@@ -190,7 +218,12 @@ TEST(SecondStart, LeavesTheRunningProgramsAnswersAndEnds)
     const InstalledCopy copy;
     QProcess first;
     expectASecondStartLeavesTheAnswers(copy, first);
-    EXPECT_TRUE(QFileInfo::exists(copy.path(QStringLiteral("/kerrowin.lock"))));
+    // Only its owner may open the lock file, so no other user can hold it.
+    struct stat lock {};
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(copy.path(QStringLiteral("/kerrowin.lock"))).constData(), &lock),
+        0);
+    EXPECT_EQ(lock.st_mode & 0777, 0600U);
 
     // A program that died leaves its lock behind; the next start takes it
     // over and starts afresh.
@@ -218,6 +251,57 @@ TEST(SecondStart, FindsTheRunningProgramPastALockFileTheUserCannotOpen)
         QProcess first;
         expectASecondStartLeavesTheAnswers(copy, first);
         end(first);
+    }
+}
+
+// The socket's name and a lock file left readable are open to every user of
+// the machine. Where a process of another user (the test's own, root) holds
+// either, the start says so, and touches no file: no answer, no lock file.
+TEST(SecondStart, SaysWhenAnotherUserHoldsTheFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's process needs the test to run as root";
+    const QString told = QStringLiteral("另一位用户正在使用这个程序文件夹，Kerrowin 没有启动。");
+    const auto expectTheStartToSaySo = [&told](const InstalledCopy& copy) {
+        ASSERT_TRUE(QDir().mkpath(copy.path(QStringLiteral("/temp"))));
+        ASSERT_EQ(::chown(QFile::encodeName(copy.path(QStringLiteral("/temp"))).constData(),
+                          programUser(), -1),
+                  0);
+        answerUpToStatementTen(copy);
+        const std::map<std::string, std::string> before = copy.writable();
+
+        QProcess program;
+        copy.start(program, QProcess::ForwardedOutputChannel);
+        QByteArray said;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                said += program.readAllStandardError();
+                return QString::fromUtf8(said).contains(told);
+            },
+            20000))
+            << said.constData();
+        // The box waits for the user; nothing is written meanwhile.
+        EXPECT_EQ(program.state(), QProcess::Running);
+        EXPECT_EQ(copy.writable(), before);
+        end(program);
+    };
+    {
+        SCOPED_TRACE("the socket's name");
+        const InstalledCopy copy;
+        // The holder takes only the name, as one whose lock file cannot be had.
+        ASSERT_TRUE(QDir().mkdir(copy.path(QStringLiteral("/kerrowin.lock"))));
+        const SingleInstance holder(ProgramFolder(copy.path({})));
+        ASSERT_TRUE(QDir().rmdir(copy.path(QStringLiteral("/kerrowin.lock"))));
+        expectTheStartToSaySo(copy);
+    }
+    {
+        SCOPED_TRACE("a shared lock on a lock file left readable");
+        const InstalledCopy copy;
+        const QByteArray lock = QFile::encodeName(copy.path(QStringLiteral("/kerrowin.lock")));
+        const int held = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        expectTheStartToSaySo(copy);
+        ::close(held);
     }
 }
 

@@ -2,17 +2,24 @@
 
 #include <functional>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/testprogramfolder.h"
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
 
 // Whether the step held, run in a child process that ends without a word or
 // a destructor, as a killed program does.
@@ -34,6 +41,11 @@ TEST(SingleInstance, ASecondStartOnTheFolderAsksTheFirstToShowItself)
     const SingleInstance first(tf.folder());
     ASSERT_TRUE(first.owns());
     QSignalSpy asked(&first, &SingleInstance::ShowRequested);
+    // No other user may open the lock file, and so none can hold it.
+    struct stat lock {};
+    ASSERT_EQ(stat(QFile::encodeName(tf.path(QStringLiteral("/kerrowin.lock"))).constData(), &lock),
+              0);
+    EXPECT_EQ(lock.st_mode & 0777, 0600U);
 
     const SingleInstance second(tf.folder());
     EXPECT_FALSE(second.owns());
@@ -55,11 +67,46 @@ TEST(SingleInstance, AStartOfAnotherUserIsNotAnswered)
     const SingleInstance first(tf.folder());
     QSignalSpy asked(&first, &SingleInstance::ShowRequested);
     const SingleInstance second(tf.folder());
-    EXPECT_FALSE(holdsInAChild([&second] {
-        constexpr uid_t Nobody = 65534;
-        return setresuid(Nobody, Nobody, Nobody) == 0 && second.askOwnerToShow();
-    }));
+    EXPECT_FALSE(holdsInAChild(
+        [&second] { return setresuid(Nobody, Nobody, Nobody) == 0 && second.askOwnerToShow(); }));
     EXPECT_FALSE(asked.wait(300));
+}
+
+// The socket's name and a lock file left readable are open to every user of
+// the machine. A start that finds either held by a process of another user
+// (here the test's own, root) says so, rather than take it for a running
+// program of its own, and leaves no lock file of its own behind.
+TEST(SingleInstance, AFolderHeldByAnotherUserIsToldFromARunningProgram)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const auto startOfAnotherUser = [](const TestProgramFolder& tf) {
+        // The other user may make files in the folder.
+        EXPECT_EQ(chmod(QFile::encodeName(tf.path({})).constData(), 0777), 0);
+        return holdsInAChild([&tf] {
+            return setresuid(Nobody, Nobody, Nobody) == 0 &&
+                   SingleInstance(tf.folder()).state() == SingleInstance::State::OtherUser;
+        });
+    };
+    {
+        SCOPED_TRACE("the socket's name");
+        TestProgramFolder tf;
+        // The holder takes only the name, as one whose lock file cannot be had.
+        tf.makeFolder(QStringLiteral("/kerrowin.lock"));
+        const SingleInstance holder(tf.folder());
+        ASSERT_TRUE(QDir().rmdir(tf.path(QStringLiteral("/kerrowin.lock"))));
+        EXPECT_TRUE(startOfAnotherUser(tf));
+        EXPECT_FALSE(tf.exists(QStringLiteral("/kerrowin.lock")));
+    }
+    {
+        SCOPED_TRACE("a shared lock on a lock file left readable");
+        TestProgramFolder tf;
+        const QByteArray lock = QFile::encodeName(tf.path(QStringLiteral("/kerrowin.lock")));
+        const int held = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(flock(held, LOCK_SH), 0);
+        EXPECT_TRUE(startOfAnotherUser(tf));
+        close(held);
+    }
 }
 
 // A program that dies leaves its lock file behind, but not its lock.
