@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "platform/closeboxonly.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/iconicstart.h"
+#include "platform/offthetaskbar.h"
 #include "platform/regionpaint.h"
 #include "platform/twips.h"
 
@@ -73,8 +73,8 @@ void Form::Show()
     // as an icon or stay one.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     if (!isVisible()) {
-        if (border_ == BorderStyle::FixedToolWindow)
-            OfferOnlyTheCloseBox(*this);
+        if (windowType() == Qt::Tool)
+            KeepOffTheTaskbar(*this);
         ClearIconicStart(*this);
     }
     show();

@@ -16,8 +16,8 @@ class Form : public Control {
 
 public:
     // Most designed windows draw their own skin and have no frame; a few are
-    // ordinary captioned windows the user may resize, or small tool windows
-    // with only a close box.
+    // ordinary captioned windows the user may resize, or small fixed tool
+    // windows with a title bar and a close box.
     enum class BorderStyle { None, Sizable, FixedToolWindow };
 
     Form(const QString& name, float clientWidth, float clientHeight,

@@ -11,9 +11,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
     libgtest-dev
     xvfb xauth
-    # The window manager of the tests that need one, and the X calls of the
+    # The window managers of the tests that need one, and the X calls of the
     # platform layer.
-    openbox libxcb1-dev
+    openbox metacity libxcb1-dev
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
     # The Latin face of the Chinese fonts is made at build time from Inconsolata,

@@ -1,18 +1,26 @@
-// The program on a real X display, as a user meets it there: under a window
-// manager that minimises and restores windows and frames the companions'
-// about box.
+// The programs on a real X display, as a user meets them there: under each
+// window manager of a table, which minimises and restores the windows, frames
+// the companions' about boxes and keeps their bars out of the taskbar.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <xcb/xcb.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -20,12 +28,17 @@
 #include <gtest/gtest.h>
 
 #include "companions/bar/about.h"
-#include "companions/bar/abouttexts.h"
-#include "companions/flashplayer/pictures.h"
+#include "companions/bar/imagebutton.h"
+#include "companions/flashplayer/flashplayerbar.h"
+#include "companions/flashplayer/moviewindow.h"
+#include "companions/musicplayer/musicplayerbar.h"
 #include "controls/xpcmdbutton.h"
 #include "platform/image.h"
 #include "shell/main.h"
 #include "shell/topicwindow.h"
+#include "tests/companions/recordingflash.h"
+#include "tests/companions/recordingmedia.h"
+#include "tests/companions/scripteddialog.h"
 #include "tests/support/clicks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
@@ -83,65 +96,135 @@ bool onScreen(const QWidget* window)
            window->windowHandle()->isExposed();
 }
 
-// What a click on its task-bar entry does: the window manager is asked to
-// bring the window back.
-void restoreFromTaskBar(const QWidget* window)
+// A request to the window manager about a window, as a client message to the
+// root window.
+void askWindowManager(xcb_window_t window, const char* request,
+                      std::array<std::uint32_t, 5> data = {})
 {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2; // from a pager or task bar
+    event.window = window;
+    event.type = atom(request);
+    std::copy(data.begin(), data.end(), event.data.data32);
     xcb_send_event(x11(), 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(x11());
 }
 
-// The openbox window manager on the display, from its start to the end of
-// the test.
-class Openbox {
+// The source a request names when it comes from a pager or a task bar.
+constexpr std::uint32_t FromPager = 2;
+
+// What a click on its task-bar entry does: the window manager is asked to
+// bring the window back.
+void restoreFromTaskBar(const QWidget* window)
+{
+    askWindowManager(xcb_window_t(window->winId()), "_NET_ACTIVE_WINDOW", {FromPager});
+}
+
+// A window manager the tests run under, and what it makes of a fixed tool
+// window.
+struct WindowManagerRow {
+    const char* program;
+    QStringList arguments;
+    // A file it reads from its configuration folder, and what it holds.
+    const char* configFile;
+    const char* config;
+    // openbox gives every decorated window a minimise box but a toolbar's or
+    // a menu's, whatever the Motif hints say.
+    bool mayMinimiseToolWindows;
+};
+
+void PrintTo(const WindowManagerRow& row, std::ostream* out)
+{
+    *out << row.program;
+}
+
+std::string windowManagerName(const testing::TestParamInfo<WindowManagerRow>& row)
+{
+    return row.param.program;
+}
+
+// Without the iconify animation, a restore never meets a window still on its
+// way to the task bar.
+const WindowManagerRow openbox{"openbox",
+                               {},
+                               "openbox/rc.xml",
+                               "<?xml version=\"1.0\"?>\n"
+                               "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                               "<theme><animateIconify>no</animateIconify></theme>"
+                               "</openbox_config>\n",
+                               true};
+// The window manager of the GNOME family, whose rules for window types marco
+// and mutter follow.
+const WindowManagerRow metacity{
+    "metacity", {QStringLiteral("--sm-disable")}, nullptr, nullptr, false};
+const WindowManagerRow windowManagers[] = {openbox, metacity};
+
+// A window manager on the display, from its start to the end of the test.
+class WindowManager {
 public:
-    Openbox() = default;
-    Openbox(const Openbox&) = delete;
-    Openbox& operator=(const Openbox&) = delete;
-    ~Openbox()
+    WindowManager() = default;
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager()
     {
         manager_.terminate();
         manager_.waitForFinished();
     }
 
     // Returns once it manages windows.
-    void start()
+    void start(const WindowManagerRow& row)
     {
         ASSERT_NE(x11(), nullptr) << "needs an X display (QT_QPA_PLATFORM=xcb)";
-        // Without the iconify animation, a restore never meets a window
-        // still on its way to the task bar.
         ASSERT_TRUE(config_.isValid());
-        QFile rc(config_.filePath(QStringLiteral("rc.xml")));
-        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
-        rc.write("<?xml version=\"1.0\"?>\n"
-                 "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
-                 "<theme><animateIconify>no</animateIconify></theme></openbox_config>\n");
-        rc.close();
-        manager_.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc.fileName()});
-        ASSERT_TRUE(manager_.waitForStarted()) << "openbox is not installed";
-        // The work area is set once its start-up is over and it manages windows.
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [screen] { return property(screen->root, "_NET_WORKAREA").has_value(); }, 10000));
+        if (row.configFile) {
+            const QString path = config_.filePath(QString::fromLatin1(row.configFile));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(row.config);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+        manager_.setProcessEnvironment(environment);
+        manager_.start(QString::fromLatin1(row.program), row.arguments);
+        ASSERT_TRUE(manager_.waitForStarted()) << row.program << " is not installed";
+        ASSERT_TRUE(answers()) << row.program << " does not answer";
     }
 
 private:
+    // Whether it answers a request for the frame a window would get: only
+    // once its start-up is over, and never the one of an earlier test, gone
+    // with its process. One still starting may keep a request read ahead of
+    // its event loop till the next comes, so the request is made again till
+    // it answers.
+    static bool answers()
+    {
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
+        const xcb_window_t asker = xcb_generate_id(x11());
+        xcb_create_window(x11(), XCB_COPY_FROM_PARENT, asker, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const bool answered = QTest::qWaitFor(
+            [asker] {
+                askWindowManager(asker, "_NET_REQUEST_FRAME_EXTENTS");
+                return property(asker, "_NET_FRAME_EXTENTS").has_value();
+            },
+            10000);
+        xcb_destroy_window(x11(), asker);
+        xcb_flush(x11());
+        return answered;
+    }
+
     QTemporaryDir config_;
     QProcess manager_;
 };
 
 class UnderAWindowManager : public ProgramWindowsTest {
 protected:
-    void SetUp() override { openbox_.start(); }
+    void SetUp() override { manager_.start(openbox); }
 
     void minimiseAndRestore(WindowChrome* window)
     {
@@ -161,7 +244,7 @@ protected:
     }
 
 private:
-    Openbox openbox_;
+    WindowManager manager_;
 };
 
 } // namespace
@@ -196,58 +279,149 @@ TEST_F(UnderAWindowManager, AWindowMinimisedAndRestoredComesBackOnScreen)
 
 namespace {
 
-class CompanionsUnderAWindowManager : public testing::Test {
+bool hasState(const QWidget* window, const char* state)
+{
+    const auto states = property(xcb_window_t(window->winId()), "_NET_WM_STATE");
+    return states && std::find(states->begin(), states->end(), atom(state)) != states->end();
+}
+
+bool offTheTaskbar(const QWidget* window)
+{
+    return hasState(window, "_NET_WM_STATE_SKIP_TASKBAR") &&
+           hasState(window, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The frame's left, right, top and bottom, in pixels; none where the window
+// manager gives none.
+std::array<std::uint32_t, 4> frameExtents(const QWidget* window)
+{
+    std::array<std::uint32_t, 4> extents{};
+    const auto values = property(xcb_window_t(window->winId()), "_NET_FRAME_EXTENTS");
+    if (values && values->size() == extents.size())
+        std::copy(values->begin(), values->end(), extents.begin());
+    return extents;
+}
+
+// What a pager or a task bar does with its close item: the window manager
+// is asked to close the window.
+void closeFromPager(const QWidget* window)
+{
+    askWindowManager(xcb_window_t(window->winId()), "_NET_CLOSE_WINDOW", {0, FromPager});
+}
+
+// Both companions' bars, with stand-ins for the open dialog and the players.
+class CompanionsUnderAWindowManager : public testing::TestWithParam<WindowManagerRow> {
 protected:
-    void SetUp() override { openbox_.start(); }
+    void SetUp() override { manager_.start(GetParam()); }
+
+    // Runs the check on each bar, shown.
+    template <class Check> void forEachBar(const Check& check)
+    {
+        const auto run = [&check](const char* program, auto& bar) {
+            SCOPED_TRACE(program);
+            bar.Show();
+            ASSERT_TRUE(QTest::qWaitFor([&bar] { return onScreen(&bar); }, 5000));
+            check(bar);
+        };
+        run("QuindleF", quindleF);
+        run("quindle", quindle);
+    }
+
+    QStringList flashCalls;
+    FlashPlayerBar quindleF{std::make_unique<ScriptedDialog>(), RecordingFlash::maker(flashCalls)};
+    MusicPlayerBar quindle{std::make_unique<ScriptedDialog>(), std::make_unique<RecordingMedia>()};
 
 private:
-    Openbox openbox_;
+    WindowManager manager_;
 };
 
 } // namespace
 
-// Minimised, the about box would be gone with nothing to bring it back but
-// the logo: the window manager offers only to close it, in its frame and in
-// its menus, and so would one that follows the Motif hints.
-TEST_F(CompanionsUnderAWindowManager, TheAboutBoxOffersOnlyToBeClosed)
+// The bars have no frame and no taskbar button, hidden and shown again too;
+// QuindleF's movie window is an ordinary window, framed and in the taskbar.
+TEST_P(CompanionsUnderAWindowManager, TheBarsStayOffTheTaskbarAndTheMovieWindowIsInIt)
 {
-    AboutBox box({QStringLiteral("QUINDLEF"), QStringLiteral("Iico"), 4440, abouttexts::QuindleF(),
-                  pictures::FlashIcon});
-    box.Show();
-    const About* about = box.window();
-    ASSERT_TRUE(QTest::qWaitFor([about] { return onScreen(about); }, 5000));
-    const auto id = xcb_window_t(about->winId());
+    forEachBar([](auto& bar) {
+        EXPECT_EQ(frameExtents(&bar), (std::array<std::uint32_t, 4>{}));
+        EXPECT_TRUE(offTheTaskbar(&bar));
+        bar.Hide();
+        ASSERT_TRUE(QTest::qWaitFor([&bar] { return wmState(&bar).value_or(0) != 1u; }, 5000));
+        bar.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&bar] { return onScreen(&bar); }, 5000));
+        EXPECT_TRUE(offTheTaskbar(&bar)) << "shown again";
+    });
 
-    const auto offered = property(id, "_NET_WM_ALLOWED_ACTIONS");
-    ASSERT_TRUE(offered.has_value());
-    const struct {
-        const char* action;
-        bool offered;
-    } actions[] = {
-        {"_NET_WM_ACTION_CLOSE", true},          {"_NET_WM_ACTION_MOVE", true},
-        {"_NET_WM_ACTION_MINIMIZE", false},      {"_NET_WM_ACTION_MAXIMIZE_HORZ", false},
-        {"_NET_WM_ACTION_MAXIMIZE_VERT", false}, {"_NET_WM_ACTION_RESIZE", false},
-        {"_NET_WM_ACTION_FULLSCREEN", false},
-    };
-    for (const auto& [action, expected] : actions) {
-        EXPECT_EQ(std::find(offered->begin(), offered->end(), atom(action)) != offered->end(),
-                  expected)
-            << action;
-    }
-
-    // Motif's hints, for the window managers that follow them: flags,
-    // functions, decorations.
-    const auto motif = property(id, "_MOTIF_WM_HINTS");
-    ASSERT_TRUE(motif.has_value() && motif->size() >= 3);
-    constexpr std::uint32_t HasFunctions = 1;
-    constexpr std::uint32_t HasDecorations = 2;
-    constexpr std::uint32_t All = 1; // of the functions or the decorations
-    constexpr std::uint32_t Minimise = 8;
-    constexpr std::uint32_t Maximise = 16;
-    constexpr std::uint32_t Close = 32;
-    constexpr std::uint32_t MinimiseBox = 32;
-    constexpr std::uint32_t MaximiseBox = 64;
-    EXPECT_EQ((*motif)[0] & (HasFunctions | HasDecorations), HasFunctions | HasDecorations);
-    EXPECT_EQ((*motif)[1] & (All | Minimise | Maximise | Close), Close);
-    EXPECT_EQ((*motif)[2] & (All | MinimiseBox | MaximiseBox), 0u);
+    click(quindleF.openm); // the dialog is cancelled: the window shows all the same
+    const MovieWindow* movie = quindleF.movieWindow();
+    ASSERT_TRUE(QTest::qWaitFor([movie] { return onScreen(movie); }, 5000));
+    EXPECT_GT(frameExtents(movie)[2], 0u);
+    EXPECT_FALSE(hasState(movie, "_NET_WM_STATE_SKIP_TASKBAR"));
 }
+
+// The about box has a title bar with a close box that closes it, and moves;
+// it has no taskbar button. It cannot be maximised or resized, nor minimised
+// where the window manager honours its type or its Motif hints; where the
+// window manager lets the user minimise it all the same, the bar's logo
+// brings it back.
+TEST_P(CompanionsUnderAWindowManager, TheAboutBoxHasATitleBarAndClosesFromIt)
+{
+    const WindowManagerRow& manager = GetParam();
+    forEachBar([&manager](auto& bar) {
+        click(bar.logo);
+        const QPointer<About> about = bar.aboutWindow();
+        ASSERT_TRUE(about);
+        ASSERT_TRUE(QTest::qWaitFor([&about] { return onScreen(about); }, 5000));
+        const auto id = xcb_window_t(about->winId());
+
+        EXPECT_GT(frameExtents(about)[2], 0u) << "no title bar";
+        EXPECT_TRUE(offTheTaskbar(about));
+
+        const auto offered = property(id, "_NET_WM_ALLOWED_ACTIONS");
+        ASSERT_TRUE(offered.has_value());
+        const auto offers = [&offered](const char* action) {
+            return std::find(offered->begin(), offered->end(), atom(action)) != offered->end();
+        };
+        const struct {
+            const char* action;
+            bool offered;
+        } actions[] = {
+            {"_NET_WM_ACTION_CLOSE", true},          {"_NET_WM_ACTION_MOVE", true},
+            {"_NET_WM_ACTION_MAXIMIZE_HORZ", false}, {"_NET_WM_ACTION_MAXIMIZE_VERT", false},
+            {"_NET_WM_ACTION_RESIZE", false},        {"_NET_WM_ACTION_FULLSCREEN", false},
+        };
+        for (const auto& [action, expected] : actions)
+            EXPECT_EQ(offers(action), expected) << action;
+        const bool minimisable = offers("_NET_WM_ACTION_MINIMIZE");
+        EXPECT_TRUE(!minimisable || manager.mayMinimiseToolWindows);
+
+        // Motif's hints, for the window managers that follow them: flags,
+        // functions, decorations.
+        const auto motif = property(id, "_MOTIF_WM_HINTS");
+        ASSERT_TRUE(motif.has_value() && motif->size() >= 3);
+        constexpr std::uint32_t HasFunctions = 1;
+        constexpr std::uint32_t HasDecorations = 2;
+        constexpr std::uint32_t All = 1; // of the functions or the decorations
+        constexpr std::uint32_t Minimise = 8;
+        constexpr std::uint32_t Maximise = 16;
+        constexpr std::uint32_t Close = 32;
+        constexpr std::uint32_t MinimiseBox = 32;
+        constexpr std::uint32_t MaximiseBox = 64;
+        EXPECT_EQ((*motif)[0] & (HasFunctions | HasDecorations), HasFunctions | HasDecorations);
+        EXPECT_EQ((*motif)[1] & (All | Minimise | Maximise | Close), Close);
+        EXPECT_EQ((*motif)[2] & (All | MinimiseBox | MaximiseBox), 0u);
+
+        if (minimisable) {
+            about->showMinimized();
+            ASSERT_TRUE(QTest::qWaitFor([&about] { return wmState(about) == 3u; }, 5000));
+            click(bar.logo);
+            ASSERT_TRUE(QTest::qWaitFor([&about] { return onScreen(about); }, 5000));
+            EXPECT_EQ(bar.aboutWindow(), about);
+        }
+
+        closeFromPager(about);
+        EXPECT_TRUE(QTest::qWaitFor([&about] { return about.isNull(); }, 5000));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CompanionsUnderAWindowManager, testing::ValuesIn(windowManagers),
+                         windowManagerName);
