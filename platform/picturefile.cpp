@@ -19,7 +19,7 @@ constexpr qint64 LargestPictureFile = 16 * 1024 * 1024;
 
 // The pictures read from files that some window still shows, by the bytes
 // they were decoded from. Several windows show one file (the flower picture,
-// eight of them), and a window that reads it again at a menu choice finds the
+// seven of them), and a window that reads it again at a menu choice finds the
 // bytes it holds now decoded already: the same pixmap, shared, with no
 // decoding and no second copy. A file written since is decoded afresh.
 struct Decoded {

@@ -71,10 +71,6 @@ inline constexpr auto Entries = std::to_array<Entry>({
 });
 inline constexpr int EntryCount = static_cast<int>(Entries.size());
 
-// The topic windows the menu opens, one entry each.
-inline constexpr int WindowCount = static_cast<int>(
-    std::ranges::count_if(Entries, [](const Entry& entry) { return !entry.window.isEmpty(); }));
-
 static_assert(std::ranges::all_of(Entries,
                                   [](const Entry& entry) {
                                       return entry.panel >= 1 && entry.panel <= PanelCount;

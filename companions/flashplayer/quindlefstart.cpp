@@ -32,7 +32,7 @@ int RunQuindleF(int argc, char** argv, const QString* toolsFolder,
     const DisplayWait display;
     QApplication app(argc, argv);
     // The bar alone ends the program: closing the movie window or the about
-    // box, the last windows with a taskbar button, leaves it running.
+    // box, when no other window of the program is left, leaves it running.
     QApplication::setQuitOnLastWindowClosed(false);
     SetUpApplication();
 
