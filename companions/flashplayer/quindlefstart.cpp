@@ -32,7 +32,7 @@ int RunQuindleF(int argc, char** argv, const QString* toolsFolder,
     const DisplayWait display;
     QApplication app(argc, argv);
     // The bar alone ends the program: closing the movie window or the about
-    // box, when no other window of the program is left, leaves it running.
+    // box leaves it running, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     SetUpApplication();
 
