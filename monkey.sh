@@ -3,6 +3,7 @@
 #   ./monkey.sh [events (default 100000)] [seed (default 1)]
 # The same seed sends the same events; a failure names the events before it.
 set -euo pipefail
+KERROWIN_TESTS=ON
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 events=${1:-100000}
 seed=${2:-1}

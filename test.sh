@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
+KERROWIN_TESTS=ON
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 "$KERROWIN_ROOT/scripts/checkformat.sh"
 "$KERROWIN_ROOT/scripts/checktidy.sh" "$KERROWIN_BUILD"

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages that are missing,
-# then configures and builds the whole tree into build/.
+# then configures and builds into build/. run.sh builds the programs alone;
+# test.sh sets KERROWIN_TESTS=ON first, for the tests, the benchmarks and the
+# packages only they need.
 set -euo pipefail
 
 KERROWIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KERROWIN_BUILD="$KERROWIN_ROOT/build"
+KERROWIN_TESTS=${KERROWIN_TESTS:-OFF}
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang-format clang-tidy
+    build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
-    libgtest-dev
-    xvfb xauth
-    # The window managers of the tests that need one, and the X calls of the
-    # platform layer.
-    openbox metacity libxcb1-dev
+    # The X calls of the platform layer.
+    libxcb1-dev
     fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-uming fonts-arphic-ukai
     fonts-wqy-zenhei fonts-dejavu-core
     # The Latin face of the Chinese fonts is made at build time from Inconsolata,
@@ -22,12 +22,22 @@ packages=(
     qt6-webengine-dev fonts-liberation
     # Qt's own texts in Simplified Chinese: the open dialogs, the standard buttons.
     qt6-translations-l10n
-    # quindle plays with libmpv; its benchmark measures it against mpv.
-    libmpv-dev mpv
-    # The checking build (scripts/sanitize.sh, ./fuzz.sh): clang with its
-    # sanitizers and libFuzzer.
-    clang libclang-rt-14-dev
+    # quindle plays with libmpv.
+    libmpv-dev
 )
+if [ "$KERROWIN_TESTS" = ON ]; then
+    packages+=(
+        clang-format clang-tidy libgtest-dev
+        # A virtual display, and the window managers of the tests that need one.
+        xvfb xauth openbox metacity
+        # The video tests make their videos with mpv, and quindle's benchmark
+        # measures it against mpv.
+        mpv
+        # The checking build (scripts/sanitize.sh, ./fuzz.sh): clang with its
+        # sanitizers and libFuzzer.
+        clang libclang-rt-14-dev
+    )
+fi
 # QuindleF's Flash emulator comes from npm: Debian's Node.js and npm, unless
 # the machine has its own.
 if ! command -v npm >/dev/null 2>&1; then
@@ -63,5 +73,5 @@ if [ ! -f "$KERROWIN_ROOT/node_modules/.package-lock.json" ] ||
 fi
 
 cmake -S "$KERROWIN_ROOT" -B "$KERROWIN_BUILD" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERROWIN_WERROR=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERROWIN_WERROR=ON -DKERROWIN_TESTS="$KERROWIN_TESTS" >/dev/null
 cmake --build "$KERROWIN_BUILD" -j "$(nproc)"

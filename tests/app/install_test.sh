@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` copies the program folder as shipped, whatever a run of
-# the program left in it:
+# `cmake --install --strip` copies the program folder as shipped, as one
+# folder under the prefix, whatever a run of the program left in it, with
+# executables that carry no debug information:
 #   install_test.sh <build folder>
 set -euo pipefail
 
@@ -24,21 +25,32 @@ leave "$folder/temp/install-check.tem"
 leave "$folder/config/install-check.dat"
 trap 'rm -rf "$prefix" "${made[@]}"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+installed=$prefix/Kerrowin
 
 status=0
 fail() {
     echo "install: $*" >&2
     status=1
 }
+if [ "$(ls -A "$prefix")" != Kerrowin ]; then
+    fail "the prefix holds more than the folder Kerrowin: $(ls -A "$prefix")"
+fi
 for shipped in Kerrowin tools/QuindleF tools/shockwaveflash.so tools/quindle images data config; do
-    [ -e "$prefix/$shipped" ] || fail "$shipped is missing"
+    [ -e "$installed/$shipped" ] || fail "$shipped is missing"
 done
-[ -x "$prefix/Kerrowin" ] || fail "Kerrowin is not executable"
+for program in Kerrowin tools/QuindleF tools/quindle; do
+    [ -x "$installed/$program" ] || fail "$program is not executable"
+done
+for binary in Kerrowin tools/QuindleF tools/quindle tools/shockwaveflash.so; do
+    if readelf -S "$installed/$binary" 2>/dev/null | grep -q '\.debug_info'; then
+        fail "$binary carries debug information"
+    fi
+done
 for left in kerrowin.lock temp; do
-    [ ! -e "$prefix/$left" ] || fail "$left was copied"
+    [ ! -e "$installed/$left" ] || fail "$left was copied"
 done
-if [ -n "$(ls -A "$prefix/config" 2>/dev/null)" ]; then
-    fail "config/ is not empty: $(ls -A "$prefix/config")"
+if [ -n "$(ls -A "$installed/config" 2>/dev/null)" ]; then
+    fail "config/ is not empty: $(ls -A "$installed/config")"
 fi
 exit $status
