@@ -98,7 +98,7 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     WindowRegistry windows(programFolder);
     addProgramWindows(windows);
 
-    auto* main = windows.window<Main>(QStringLiteral("main"));
+    auto* main = windows.window<Main>();
     // The exit timer ends the program at once: nothing is saved, nothing asked.
     QObject::connect(main, &Main::ProgramEnd, &app, [] { QCoreApplication::exit(0); });
     // Once the preload is done, the preloaded windows are made on the

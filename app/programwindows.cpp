@@ -1,5 +1,8 @@
 #include "app/programwindows.h"
 
+#include <algorithm>
+#include <array>
+
 #include "bloodtype/bla.h"
 #include "bloodtype/blbase.h"
 #include "bloodtype/blliv.h"
@@ -11,44 +14,87 @@
 #include "personality/fbase.h"
 #include "personality/fout.h"
 #include "personality/ftest.h"
-#include "temperament/chbase.h"
-#include "temperament/chtest.h"
 #include "shell/main.h"
-#include "starsigns/stbase.h"
-#include "starsigns/sthigh.h"
 #include "shell/msg.h"
 #include "shell/msgbig.h"
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
 #include "shell/theorypage.h"
+#include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
 #include "starprofiles/stcha.h"
+#include "starsigns/sthigh.h"
+#include "starsigns/stbase.h"
+#include "temperament/chbase.h"
+#include "temperament/chtest.h"
+
+namespace {
+
+// A topic window the program makes: its design row, which gives its name, and
+// how it is made.
+struct TopicWindowMaker {
+    const TopicWindow::Design& design;
+    Form* (*make)(WindowRegistry&);
+};
+
+template <class Window> constexpr TopicWindowMaker windowOfClass()
+{
+    return {Window::WindowDesign, [](WindowRegistry& r) -> Form* { return new Window(r); }};
+}
+
+template <const TheoryPage::Design& (*page)()>
+constexpr TopicWindowMaker theoryPage(const TopicWindow::Design& window)
+{
+    return {window, [](WindowRegistry& r) -> Form* { return new TheoryPage(r, page()); }};
+}
+
+constexpr auto TopicWindowMakers = std::to_array<TopicWindowMaker>({
+    theoryPage<personality::fbasePage>(personality::FbaseWindow),
+    windowOfClass<Ftest>(),
+    windowOfClass<Fout>(),
+    theoryPage<starsigns::stbasePage>(starsigns::StbaseWindow),
+    windowOfClass<Stcha>(),
+    windowOfClass<Sthigh>(),
+    theoryPage<bloodtype::blbasePage>(bloodtype::BlbaseWindow),
+    windowOfClass<Bla>(),
+    windowOfClass<Blmix>(),
+    windowOfClass<Blliv>(),
+    theoryPage<temperament::chbasePage>(temperament::ChbaseWindow),
+    windowOfClass<Chtest>(),
+    theoryPage<colour::cobasePage>(colour::CobaseWindow),
+    windowOfClass<Cocha>(),
+    windowOfClass<Colive>(),
+    windowOfClass<Cowomen>(),
+});
+
+// A menu entry whose window nobody makes would open nothing.
+static_assert(std::ranges::all_of(TopicDesigns,
+                                  [](const TopicWindow::Design& design) {
+                                      return std::ranges::count_if(
+                                                 TopicWindowMakers,
+                                                 [&design](const TopicWindowMaker& maker) {
+                                                     return &maker.design == &design;
+                                                 }) == 1;
+                                  }),
+              "every topic window is made, by one maker");
+
+template <class Window> void addWindow(WindowRegistry& windows)
+{
+    windows.add(Window::Name.toString(), [](WindowRegistry& r) { return new Window(r); });
+}
+
+} // namespace
 
 void addProgramWindows(WindowRegistry& windows)
 {
-    windows.add(QStringLiteral("main"), [](WindowRegistry& r) { return new Main(r); });
+    addWindow<Main>(windows);
     // The message windows: made when a caller first fills one, gone again with its OK.
-    windows.add(QStringLiteral("msg"), [](WindowRegistry& r) { return new Msg(r); });
-    windows.add(QStringLiteral("msgmid"), [](WindowRegistry& r) { return new Msgmid(r); });
-    windows.add(QStringLiteral("msgmid2"), [](WindowRegistry& r) { return new Msgmid2(r); });
-    windows.add(QStringLiteral("msgbig"), [](WindowRegistry& r) { return new Msgbig(r); });
-    windows.add(QStringLiteral("msgpic"), [](WindowRegistry& r) { return new Msgpic(r); });
-    // The topic windows: the theory pages by their design rows, the others by their classes.
-    for (const TheoryPage::Design* page :
-         {&personality::fbasePage(), &temperament::chbasePage(), &starsigns::stbasePage(),
-          &bloodtype::blbasePage(), &colour::cobasePage()})
-        windows.add(page->window.name.toString(),
-                    [page](WindowRegistry& r) { return new TheoryPage(r, *page); });
-    windows.add(QStringLiteral("ftest"), [](WindowRegistry& r) { return new Ftest(r); });
-    windows.add(QStringLiteral("fout"), [](WindowRegistry& r) { return new Fout(r); });
-    windows.add(QStringLiteral("chtest"), [](WindowRegistry& r) { return new Chtest(r); });
-    windows.add(QStringLiteral("sthigh"), [](WindowRegistry& r) { return new Sthigh(r); });
-    windows.add(QStringLiteral("bla"), [](WindowRegistry& r) { return new Bla(r); });
-    windows.add(QStringLiteral("blliv"), [](WindowRegistry& r) { return new Blliv(r); });
-    windows.add(QStringLiteral("stcha"), [](WindowRegistry& r) { return new Stcha(r); });
-    windows.add(QStringLiteral("cocha"), [](WindowRegistry& r) { return new Cocha(r); });
-    windows.add(QStringLiteral("colive"), [](WindowRegistry& r) { return new Colive(r); });
-    windows.add(QStringLiteral("cowomen"), [](WindowRegistry& r) { return new Cowomen(r); });
-    windows.add(QStringLiteral("blmix"), [](WindowRegistry& r) { return new Blmix(r); });
+    addWindow<Msg>(windows);
+    addWindow<Msgmid>(windows);
+    addWindow<Msgmid2>(windows);
+    addWindow<Msgbig>(windows);
+    addWindow<Msgpic>(windows);
+    for (const TopicWindowMaker& maker : TopicWindowMakers)
+        windows.add(maker.design.name.toString(), maker.make);
 }

@@ -91,7 +91,7 @@ const messages::Msgmid2Place TraitPlaces[] = {
 
 } // namespace
 
-Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, designOf(u"bla"))
+Bla::Bla(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // The chooser, in xpgroupbox2: Ra_Click ... Ro_Click choose types 1 to 4.
     const char* buttons[] = {"Ra", "Rb", "Rab", "Ro"};

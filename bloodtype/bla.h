@@ -23,6 +23,8 @@ class Bla : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"bla");
+
     explicit Bla(WindowRegistry& registry);
 
     // The chooser, in the group box xpgroupbox2.

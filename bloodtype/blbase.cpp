@@ -7,7 +7,7 @@ namespace bloodtype {
 const TheoryPage::Design& blbasePage()
 {
     static const TheoryPage::Design design{
-        .window = TopicWindow::designOf(u"blbase"),
+        .window = BlbaseWindow,
         .viewport = {QStringLiteral("Picture1a"), {240, 200, 7275, 4040}},
         .content = {QStringLiteral("pp2a"), {0, 0, 6915, 4020}},
         .text = {QStringLiteral("la2a"), {0, 0, 6855, 3960}},

@@ -58,7 +58,7 @@ void dataLost(WindowRegistry& registry)
 
 } // namespace
 
-Blliv::Blliv(WindowRegistry& registry) : TopicWindow(registry, designOf(u"blliv"))
+Blliv::Blliv(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     for (int i = 0; i < 4; ++i) {
         ROButton* button = designkit::pushButton(groupBox, TypeRows[i]);

@@ -15,6 +15,8 @@ class Blliv : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"blliv");
+
     explicit Blliv(WindowRegistry& registry);
 
     std::array<ROButton*, 4> typeButtons{}; // Ra, Rb, Rab, Ro

@@ -60,7 +60,7 @@ const Place Cells[] = {
 
 } // namespace
 
-Blmix::Blmix(WindowRegistry& registry) : TopicWindow(registry, designOf(u"blmix"))
+Blmix::Blmix(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // The backdrop lies under everything else in the group box.
     im = designkit::image(groupBox, {"im", {600, 480, 5775, 3495}});

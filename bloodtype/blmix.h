@@ -23,6 +23,8 @@ public:
     static constexpr std::uint32_t Chosen = colors::Periwinkle;
     static constexpr std::uint32_t NotChosen = colors::Pink;
 
+    static constexpr const Design& WindowDesign = designOf(u"blmix");
+
     explicit Blmix(WindowRegistry& registry);
 
     Image* im;

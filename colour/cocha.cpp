@@ -9,7 +9,7 @@
 #include "shell/designkit.h"
 #include "shell/windowregistry.h"
 
-Cocha::Cocha(WindowRegistry& registry) : TopicWindow(registry, designOf(u"cocha"))
+Cocha::Cocha(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // vw takes the size of each picture it shows; the group box cuts off
     // what reaches beyond it.

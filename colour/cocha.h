@@ -14,6 +14,8 @@ class Cocha : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"cocha");
+
     explicit Cocha(WindowRegistry& registry);
 
     // x1 to x8: 黑色 白色 紫色 蓝色 粉色 绿色 黄色 红色.

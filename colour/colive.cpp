@@ -11,7 +11,7 @@
 #include "shell/designkit.h"
 #include "shell/windowregistry.h"
 
-Colive::Colive(WindowRegistry& registry) : TopicWindow(registry, designOf(u"colive"))
+Colive::Colive(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // The picture lies under the text, which is drawn over it.
     vw = designkit::image(groupBox, {"vw", {1440, 240, 5655, 3960}});

@@ -15,6 +15,8 @@ class Colive : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"colive");
+
     explicit Colive(WindowRegistry& registry);
 
     // x1 to x9 by their own numbering, which is not their order on screen.

@@ -43,7 +43,7 @@ const Row Rows[cowomen_texts::RowCount] = {{720, 4, 1}, {2040, 18, -1}, {3360, 2
 
 } // namespace
 
-Cowomen::Cowomen(WindowRegistry& registry) : TopicWindow(registry, designOf(u"cowomen"))
+Cowomen::Cowomen(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // Every label of the group box lies in front of the picture.
     mn = designkit::image(groupBox, {"mn", {840, 480, 5895, 3615}});

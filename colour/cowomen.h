@@ -15,6 +15,8 @@ class Cowomen : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"cowomen");
+
     explicit Cowomen(WindowRegistry& registry);
 
     Image* mn;

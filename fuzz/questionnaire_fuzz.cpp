@@ -53,12 +53,11 @@ bool isOwnFile(const QString& name, const QuestionnaireSetup& setup)
 {
     if (QString(statefiles::TempFolder) + QLatin1Char('/') + name == setup.counterFile)
         return true;
-    if (!name.endsWith(QLatin1String(".tem")))
-        return false;
-    bool number = false;
-    const int question = name.chopped(4).toInt(&number);
-    return number && name == QString::number(question) + QStringLiteral(".tem") && question >= 1 &&
-           question <= setup.questionCount;
+    for (int question = 1; question <= setup.questionCount; ++question) {
+        if (name == statefiles::answerFileName(question))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -81,9 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QDir().mkpath(temp.path());
         fuzz::writeFile(folder.path(setup.counterFile), consumeBytes(input, 64));
         for (int files = input.ConsumeIntegralInRange(0, 8); files > 0; --files) {
-            const QString name =
-                QString::number(input.ConsumeIntegralInRange(-2, setup.questionCount + 2)) +
-                QStringLiteral(".tem");
+            const QString name = statefiles::answerFileName(
+                input.ConsumeIntegralInRange(-2, setup.questionCount + 2));
             fuzz::writeFile(temp.filePath(name), consumeBytes(input, 32));
             seeded << name;
         }

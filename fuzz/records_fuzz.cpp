@@ -36,7 +36,7 @@ void checkNamesOnlyTemp(const std::optional<QString>& read)
     const QString clean = QDir::cleanPath(*file);
     FUZZ_CHECK(clean == *file);
     FUZZ_CHECK(QFileInfo(clean).absolutePath() == temp);
-    FUZZ_CHECK(clean.endsWith(QLatin1String(".tem")));
+    FUZZ_CHECK(clean.endsWith(statefiles::AnswerFileSuffix));
 }
 
 void readAnything(const QString& path, const QByteArray& content)

@@ -7,7 +7,7 @@ namespace personality {
 const TheoryPage::Design& fbasePage()
 {
     static const TheoryPage::Design design{
-        .window = TopicWindow::designOf(u"fbase"),
+        .window = FbaseWindow,
         .viewport = {QStringLiteral("Picture1a"), {120, 240, 7515, 4040}},
         .content = {QStringLiteral("pp2a"), {0, 0, 7155, 4020}},
         .text = {QStringLiteral("la2a"), {0, 0, 7100, 3960}},

@@ -29,7 +29,7 @@ const QuestionnaireWindow::Layout Placement{
 } // namespace
 
 Fout::Fout(WindowRegistry& registry)
-    : QuestionnaireWindow(registry, designOf(u"fout"), personality::foutQuestionnaire(), Placement)
+    : QuestionnaireWindow(registry, WindowDesign, personality::foutQuestionnaire(), Placement)
 {
     lnumn = questionLabel(Frame8, QStringLiteral("lnumn"), QStringLiteral("1"),
                           {120, 315, 255, 330}, fonts::designFont(fonts::Song, 10.5));

@@ -8,6 +8,8 @@ class Fout : public QuestionnaireWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"fout");
+
     explicit Fout(WindowRegistry& registry);
 
     Label* lnumn;

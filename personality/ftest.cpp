@@ -29,8 +29,7 @@ const QuestionnaireWindow::Layout Placement{
 } // namespace
 
 Ftest::Ftest(WindowRegistry& registry)
-    : QuestionnaireWindow(registry, designOf(u"ftest"), personality::ftestQuestionnaire(),
-                          Placement)
+    : QuestionnaireWindow(registry, WindowDesign, personality::ftestQuestionnaire(), Placement)
 {
     lnum = questionLabel(Frame8, QStringLiteral("lnum"), QStringLiteral("1"), {240, 300, 255, 375},
                          fonts::designFont(fonts::Song, 10.5));

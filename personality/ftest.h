@@ -8,6 +8,8 @@ class Ftest : public QuestionnaireWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"ftest");
+
     explicit Ftest(WindowRegistry& registry);
 
     Label* lnum;

@@ -32,7 +32,6 @@ public:
     // Chinese characters); a single longer word keeps its width. Unset, only
     // the text's own line breaks start new lines.
     void setMaxTipWidth(int pixels);
-    int maxTipWidth() const { return maxTipWidth_; }
     // Colours as 0xBBGGRR or a system colour.
     void setTipBkColor(std::uint32_t colour);
     void setTipTextColor(std::uint32_t colour);

@@ -35,7 +35,6 @@ public:
 
     bool isWindowless() const { return layer_ == Layer::Windowless; }
 
-    Scale mouseScale() const { return scale_; }
     void setMouseScale(Scale scale) { scale_ = scale; }
 
 signals:

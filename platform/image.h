@@ -39,7 +39,6 @@ public:
     void setFrames(const QList<PictureFrame>& frames);
     // The frame on screen now.
     int shownFrame() const { return shown_; }
-    bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
     // Free text for the program's own use.
     const QString& Tag() const { return tag_; }

@@ -15,9 +15,7 @@ public:
 
     const QPixmap& Picture() const { return picture_; }
     void setPicture(const QPixmap& picture) { picture_ = picture; }
-    int Rows() const { return rows_; }
     void setRows(int rows);
-    int Cols() const { return cols_; }
     void setCols(int cols);
     int CellWidth() const;
     int CellHeight() const;

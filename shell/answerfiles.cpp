@@ -17,9 +17,9 @@ void DeleteAnswerFiles(const ProgramFolder& folder)
     // counter files (num.tem, out.tem, selcha.tem) have longer names and stay.
     // Whatever else holds an answer file's name (a pipe, a link, an empty
     // folder) goes too: left there, it would refuse that answer in every run.
-    for (const char* pattern : {"?.tem", "??.tem"}) {
+    for (const char* digits : {"?", "??"}) {
         const QFileInfoList entries =
-            temp.entryInfoList({QString::fromLatin1(pattern)},
+            temp.entryInfoList({QLatin1String(digits) + statefiles::AnswerFileSuffix},
                                QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& entry : entries) {
             if (entry.isDir() && !entry.isSymLink())

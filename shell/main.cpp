@@ -1,5 +1,7 @@
 #include "shell/main.h"
 
+#include <initializer_list>
+
 #include <QPixmap>
 
 #include "controls/xpcmdbutton.h"
@@ -11,6 +13,7 @@
 #include "platform/timer.h"
 #include "shell/pictures.h"
 #include "shell/statefiles.h"
+#include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -21,8 +24,8 @@ const QString ToBuiltIn = QStringLiteral("关 于");
 } // namespace
 
 Main::Main(WindowRegistry& registry)
-    : WindowChrome(registry, {QStringLiteral("main"), QStringLiteral("Imlogo"),
-                              QStringLiteral("退 出"), ResetTiming::Never})
+    : WindowChrome(registry, {Name.toString(), QStringLiteral("Imlogo"), QStringLiteral("退 出"),
+                              ResetTiming::Never})
 {
     setPicture(CompiledInPicture(pictures::MainBackground));
 
@@ -57,17 +60,27 @@ Main::Main(WindowRegistry& registry)
 
 const QList<Main::PreloadGroup>& Main::preloadGroups()
 {
+    // By their design rows, so that a window without one stops the build.
+    const auto windows = [](std::initializer_list<const TopicWindow::Design*> designs) {
+        QStringList names;
+        for (const TopicWindow::Design* design : designs)
+            names += design->name.toString();
+        return names;
+    };
+    using Topic = TopicWindow;
     static const QList<PreloadGroup> groups = {
-        {{"bla", "stcha"}, 10},
-        {{"sthigh", "blliv"}, 20},
-        {{"blmix", "chtest"}, 30},
-        {{"cocha", "colive"}, 40},
-        {{"cowomen", "fout", "ftest"}, 50},
-        {{"stbase"}, 60},
-        {{"blbase"}, 70},
-        {{"chbase"}, 80},
-        {{"cobase"}, 97},
-        {{"fbase"}, 100},
+        {windows({&Topic::designOf(u"bla"), &Topic::designOf(u"stcha")}), 10},
+        {windows({&Topic::designOf(u"sthigh"), &Topic::designOf(u"blliv")}), 20},
+        {windows({&Topic::designOf(u"blmix"), &Topic::designOf(u"chtest")}), 30},
+        {windows({&Topic::designOf(u"cocha"), &Topic::designOf(u"colive")}), 40},
+        {windows(
+             {&Topic::designOf(u"cowomen"), &Topic::designOf(u"fout"), &Topic::designOf(u"ftest")}),
+         50},
+        {windows({&Topic::designOf(u"stbase")}), 60},
+        {windows({&Topic::designOf(u"blbase")}), 70},
+        {windows({&Topic::designOf(u"chbase")}), 80},
+        {windows({&Topic::designOf(u"cobase")}), 97},
+        {windows({&Topic::designOf(u"fbase")}), 100},
     };
     return groups;
 }

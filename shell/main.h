@@ -15,6 +15,8 @@ class Main : public WindowChrome {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"main";
+
     explicit Main(WindowRegistry& registry);
 
     // The topic windows in the order the preload creates them, a group per step

@@ -29,7 +29,7 @@ void show(Form& window, Showing showing)
 
 void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
-    auto* msg = registry.window<Msg>(QStringLiteral("msg"));
+    auto* msg = registry.window<Msg>();
     if (!msg)
         return;
     msg->restoreDesignLayout();
@@ -44,7 +44,7 @@ void fillMsg(WindowRegistry& registry, const QString& text, const MsgPlace& plac
 
 void fillMsgUnlessShown(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
-    if (const Form* shown = registry.existing(QStringLiteral("msg")); shown && shown->isVisible())
+    if (const Form* shown = registry.existing(Msg::Name.toString()); shown && shown->isVisible())
         return;
     fillMsg(registry, text, place);
 }
@@ -52,7 +52,7 @@ void fillMsgUnlessShown(WindowRegistry& registry, const QString& text, const Msg
 void showInMsg(WindowRegistry& registry, const QString& text, const MsgPlace& place)
 {
     fillMsg(registry, text, place);
-    if (auto* msg = registry.window<Msg>(QStringLiteral("msg")))
+    if (auto* msg = registry.window<Msg>())
         msg->showModal();
 }
 
@@ -63,7 +63,7 @@ void showNotice(WindowRegistry& registry, const Notice& notice)
 
 void fillMsgmid(WindowRegistry& registry, const QString& text)
 {
-    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid"))) {
+    if (auto* msgmid = registry.window<Msgmid>()) {
         msgmid->restoreDesignLayout();
         msgmid->msga->setCaption(text);
     }
@@ -71,7 +71,7 @@ void fillMsgmid(WindowRegistry& registry, const QString& text)
 
 void showMsgmid(WindowRegistry& registry)
 {
-    if (auto* msgmid = registry.window<Msgmid>(QStringLiteral("msgmid")))
+    if (auto* msgmid = registry.window<Msgmid>())
         msgmid->showModal();
 }
 
@@ -83,7 +83,7 @@ void showInMsgmid(WindowRegistry& registry, const QString& text)
 
 void placeMsgmid2Text(WindowRegistry& registry, float top)
 {
-    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
+    auto* msgmid2 = registry.window<Msgmid2>();
     // An answer the user is reading keeps its place until new content comes.
     if (!msgmid2 || msgmid2->isVisible())
         return;
@@ -94,7 +94,7 @@ void placeMsgmid2Text(WindowRegistry& registry, float top)
 void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2Place& place,
                    Showing showing)
 {
-    auto* msgmid2 = registry.window<Msgmid2>(QStringLiteral("msgmid2"));
+    auto* msgmid2 = registry.window<Msgmid2>();
     if (!msgmid2)
         return;
     msgmid2->restoreDesignLayout();
@@ -111,7 +111,7 @@ void showInMsgmid2(WindowRegistry& registry, const QString& text, const Msgmid2P
 void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<float> height,
                   Showing showing)
 {
-    auto* msgbig = registry.window<Msgbig>(QStringLiteral("msgbig"));
+    auto* msgbig = registry.window<Msgbig>();
     if (!msgbig)
         return;
     msgbig->restoreDesignLayout();
@@ -126,7 +126,7 @@ void showInMsgbig(WindowRegistry& registry, const QString& text, std::optional<f
 
 bool showInMsgpic(WindowRegistry& registry, const QString& picturePath, const MsgpicPlace& place)
 {
-    auto* msgpic = registry.window<Msgpic>(QStringLiteral("msgpic"));
+    auto* msgpic = registry.window<Msgpic>();
     if (!msgpic)
         return false;
     msgpic->restoreDesignLayout();

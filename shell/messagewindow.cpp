@@ -14,6 +14,11 @@
 #include "platform/twips.h"
 #include "platform/windowdrag.h"
 #include "shell/designkit.h"
+#include "shell/msg.h"
+#include "shell/msgbig.h"
+#include "shell/msgmid.h"
+#include "shell/msgmid2.h"
+#include "shell/msgpic.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
 
@@ -24,15 +29,15 @@ using Opening = MessageWindow::Opening;
 const QString Kerrowin = QStringLiteral("The Kerrowin Message");
 
 const MessageWindow::Design Designs[] = {
-    {QStringLiteral("msg"), 3960, 1470, QString(), 110, Opening::CentreOfScreen, true,
+    {Msg::Name.toString(), 3960, 1470, QString(), 110, Opening::CentreOfScreen, true,
      pictures::MsgBackground, 1320, 1100, 1215, 255},
-    {QStringLiteral("msgmid"), 5535, 3405, Kerrowin, 20, Opening::CentreOfCaller, false,
+    {Msgmid::Name.toString(), 5535, 3405, Kerrowin, 20, Opening::CentreOfCaller, false,
      pictures::MsgmidBackground, 2160, 3000, 1095, 315},
-    {QStringLiteral("msgmid2"), 4140, 2535, Kerrowin, 20, Opening::CentreOfCaller, false,
+    {Msgmid2::Name.toString(), 4140, 2535, Kerrowin, 20, Opening::CentreOfCaller, false,
      pictures::Msgmid2Background, 1560, 2160, 975, 225},
-    {QStringLiteral("msgbig"), 6975, 3945, QStringLiteral("请客观对待分析结果"), 110,
+    {Msgbig::Name.toString(), 6975, 3945, QStringLiteral("请客观对待分析结果"), 110,
      Opening::CentreOfScreen, false, pictures::MsgbigBackground, 2760, 3480, 1455, 345},
-    {QStringLiteral("msgpic"), 6225, 4125, Kerrowin, 110, Opening::CentreOfCaller, false,
+    {Msgpic::Name.toString(), 6225, 4125, Kerrowin, 110, Opening::CentreOfCaller, false,
      pictures::MsgpicBackground, 2640, 3720, 1095, 345},
 };
 

@@ -9,7 +9,7 @@ constexpr designkit::Place TextPlace{360, 360, 3375, 735};
 
 } // namespace
 
-Msg::Msg(WindowRegistry& registry) : MessageWindow(registry, design(QStringLiteral("msg")))
+Msg::Msg(WindowRegistry& registry) : MessageWindow(registry, design(Name.toString()))
 {
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label1->setBackStyle(Label::BackStyle::Transparent);

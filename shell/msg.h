@@ -9,6 +9,8 @@ class Msg : public MessageWindow {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"msg";
+
     explicit Msg(WindowRegistry& registry);
 
     void restoreDesignLayout() override;

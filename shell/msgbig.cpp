@@ -15,7 +15,7 @@ const designkit::Named Bar{QStringLiteral("VScroll2"), {6120, 0, 255, 2895}};
 } // namespace
 
 Msgbig::Msgbig(WindowRegistry& registry)
-    : MessageWindow(registry, design(QStringLiteral("msgbig"))),
+    : MessageWindow(registry, design(Name.toString())),
       viewer(makeScrollPanel(this, Viewport, Content, Text, Bar))
 {
     Picture1 = viewer.viewport;

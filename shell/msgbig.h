@@ -13,6 +13,8 @@ class Msgbig : public MessageWindow {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"msgbig";
+
     explicit Msgbig(WindowRegistry& registry);
 
     // The viewer's design places, with the text scrolled to its top.

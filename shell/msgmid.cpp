@@ -10,7 +10,7 @@ constexpr designkit::Place TextPlace{90, 270, 5370, 2700};
 
 } // namespace
 
-Msgmid::Msgmid(WindowRegistry& registry) : MessageWindow(registry, design(QStringLiteral("msgmid")))
+Msgmid::Msgmid(WindowRegistry& registry) : MessageWindow(registry, design(Name.toString()))
 {
     msga = new Label(this, QStringLiteral("msga"));
     msga->setBackStyle(Label::BackStyle::Transparent);

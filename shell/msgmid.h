@@ -9,6 +9,8 @@ class Msgmid : public MessageWindow {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"msgmid";
+
     explicit Msgmid(WindowRegistry& registry);
 
     void restoreDesignLayout() override;

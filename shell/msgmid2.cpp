@@ -10,8 +10,7 @@ constexpr designkit::Place TextPlace{75, 240, 3975, 1845};
 
 } // namespace
 
-Msgmid2::Msgmid2(WindowRegistry& registry)
-    : MessageWindow(registry, design(QStringLiteral("msgmid2")))
+Msgmid2::Msgmid2(WindowRegistry& registry) : MessageWindow(registry, design(Name.toString()))
 {
     msga = new Label(this, QStringLiteral("msga"));
     msga->setBackStyle(Label::BackStyle::Transparent);

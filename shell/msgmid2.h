@@ -10,6 +10,8 @@ class Msgmid2 : public MessageWindow {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"msgmid2";
+
     explicit Msgmid2(WindowRegistry& registry);
 
     void restoreDesignLayout() override;

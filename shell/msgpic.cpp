@@ -9,7 +9,7 @@ constexpr designkit::Place PicturePlace{360, 360, 5535, 3255};
 
 } // namespace
 
-Msgpic::Msgpic(WindowRegistry& registry) : MessageWindow(registry, design(QStringLiteral("msgpic")))
+Msgpic::Msgpic(WindowRegistry& registry) : MessageWindow(registry, design(Name.toString()))
 {
     Image1 = new Image(this, QStringLiteral("Image1"));
     designkit::place(Image1, PicturePlace);

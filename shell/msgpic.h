@@ -9,6 +9,8 @@ class Msgpic : public MessageWindow {
     Q_OBJECT
 
 public:
+    static constexpr QStringView Name = u"msgpic";
+
     explicit Msgpic(WindowRegistry& registry);
 
     void restoreDesignLayout() override;

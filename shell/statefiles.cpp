@@ -111,18 +111,21 @@ bool writeQuestionCounterQuoted(const ProgramFolder& folder, const QString& coun
     return records::WriteRecord(folder.path(counter), QString::number(question));
 }
 
+QString answerFileName(int question)
+{
+    return QString::number(question) + AnswerFileSuffix;
+}
+
 QString answerFile(const ProgramFolder& folder, int question)
 {
-    return folder.path(QString(TempFolder) + QLatin1Char('/') + QString::number(question) +
-                       QStringLiteral(".tem"));
+    return folder.path(QString(TempFolder) + QLatin1Char('/') + answerFileName(question));
 }
 
 std::optional<QString> answerFile(const ProgramFolder& folder, const QString& counterText)
 {
     if (!questionNumber(counterText))
         return std::nullopt;
-    return folder.path(QString(TempFolder) + QLatin1Char('/') + counterText +
-                       QStringLiteral(".tem"));
+    return folder.path(QString(TempFolder) + QLatin1Char('/') + counterText + AnswerFileSuffix);
 }
 
 std::optional<std::int16_t> readAnswer(const ProgramFolder& folder, int question)

@@ -69,7 +69,11 @@ bool writeQuestionCounter(const ProgramFolder& folder, const QString& counter, i
 bool writeQuestionCounterQuoted(const ProgramFolder& folder, const QString& counter, int question);
 
 // The answer files temp/<n>.tem, n in decimal without leading zeros, each
-// holding the code of the answer to question n as a record integer.
+// holding the code of the answer to question n as a record integer. The
+// counters' names end alike; only an answer file has a number before it.
+inline constexpr QLatin1StringView AnswerFileSuffix{".tem"};
+// "<n>.tem", the name of question n's answer file in temp/.
+QString answerFileName(int question);
 QString answerFile(const ProgramFolder& folder, int question);
 // The answer file named by a question counter's text, appended unchanged.
 // Only a question number names a file: anything else read from a damaged

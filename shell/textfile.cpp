@@ -1,7 +1,10 @@
 #include "shell/textfile.h"
 
+#include <mutex>
+
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 
 Q_LOGGING_CATEGORY(textFileProblems, "kerrowin.texts")
@@ -13,6 +16,15 @@ bool isSectionLine(const QString& line)
 {
     return line.size() > 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
 }
+
+// The sections of the files read so far, by path, and those asked for.
+struct Sections {
+    QSet<QString> read;
+    QSet<QString> asked;
+};
+
+std::mutex sectionsLock;
+QHash<QString, Sections> sectionsByPath;
 
 } // namespace
 
@@ -58,10 +70,18 @@ TextFile::TextFile(const QString& path) : path_(path)
         while (!paragraphs.isEmpty() && paragraphs.constLast().isEmpty())
             paragraphs.removeLast();
     }
+    const std::scoped_lock lock(sectionsLock);
+    Sections& known = sectionsByPath[path_];
+    for (auto key = sections_.keyBegin(); key != sections_.keyEnd(); ++key)
+        known.read.insert(*key);
 }
 
 QStringList TextFile::paragraphs(const QString& key) const
 {
+    {
+        const std::scoped_lock lock(sectionsLock);
+        sectionsByPath[path_].asked.insert(key);
+    }
     const auto found = sections_.constFind(key);
     if (found == sections_.constEnd()) {
         complain(QStringLiteral("has no section [%1]").arg(key));
@@ -106,4 +126,13 @@ QStringList TextFile::everyFile()
         files << found.next();
     files.sort();
     return files;
+}
+
+QStringList TextFile::unaskedSections(const QString& path)
+{
+    const std::scoped_lock lock(sectionsLock);
+    const Sections& known = sectionsByPath.value(path);
+    QStringList unasked = (known.read - known.asked).values();
+    unasked.sort();
+    return unasked;
 }

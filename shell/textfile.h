@@ -42,6 +42,11 @@ public:
 
     // Every text file compiled into the program, under ":/texts".
     static QStringList everyFile();
+    // The sections of the file at `path` that were read in this run but that
+    // no caller has asked for yet. Once every reader of a file has read all
+    // it reads, a section left here is one nobody will show: a misspelt key,
+    // or a text that lost its reader.
+    static QStringList unaskedSections(const QString& path);
 
 private:
     void complain(const QString& problem) const;

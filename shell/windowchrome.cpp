@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "platform/windowdrag.h"
 #include "shell/designkit.h"
+#include "shell/main.h"
 #include "shell/menutable.h"
 #include "shell/pictures.h"
 #include "shell/windowregistry.h"
@@ -138,13 +139,13 @@ xpcmdbutton* WindowChrome::bottomButton(const QString& name, const QString& capt
 
 void WindowChrome::ApplySkin()
 {
-    if (Form* main = registry_.existing(QStringLiteral("main")))
+    if (Form* main = registry_.existing(Main::Name.toString()))
         setPicture(main->Picture());
 }
 
 void WindowChrome::showMainWindow()
 {
-    if (Form* main = registry_.window(QStringLiteral("main")))
+    if (Form* main = registry_.window(Main::Name.toString()))
         main->Show();
 }
 
@@ -204,7 +205,7 @@ void WindowChrome::RequestExit()
 {
     Hide();
     exitStep();
-    if (auto* main = registry_.window<WindowChrome>(QStringLiteral("main")))
+    if (auto* main = registry_.window<WindowChrome>(Main::Name.toString()))
         main->armProgramEnd();
 }
 

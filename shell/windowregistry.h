@@ -31,6 +31,8 @@ public:
     // a name nobody added.
     Form* window(const QString& name);
     template <class T> T* window(const QString& name) { return dynamic_cast<T*>(window(name)); }
+    // The window of a class that knows its own name.
+    template <class T> T* window() { return window<T>(T::Name.toString()); }
     // The window when it exists, without creating it.
     Form* existing(const QString& name) const;
     // The windows that exist and are shown, in the order of their names.

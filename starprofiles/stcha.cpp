@@ -46,7 +46,7 @@ const std::array<Stcha::Sign, 12>& Stcha::signTable()
     return table;
 }
 
-Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, designOf(u"stcha"))
+Stcha::Stcha(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // The backdrop first, so that it lies beneath everything else of the page.
     xz = designkit::image(groupBox, {QStringLiteral("xz"), {120, 240, 7485, 3945}});

@@ -41,6 +41,8 @@ public:
     // columns of three.
     static const std::array<Sign, 12>& signTable();
 
+    static constexpr const Design& WindowDesign = designOf(u"stcha");
+
     explicit Stcha(WindowRegistry& registry);
 
     // The page back to no sign chosen.

@@ -7,7 +7,7 @@ namespace starsigns {
 const TheoryPage::Design& stbasePage()
 {
     static const TheoryPage::Design design{
-        .window = TopicWindow::designOf(u"stbase"),
+        .window = StbaseWindow,
         .viewport = {QStringLiteral("Picture1a"), {105, 200, 7515, 4040}},
         .content = {QStringLiteral("pp2a"), {0, 0, 7155, 4020}},
         .text = {QStringLiteral("la2a"), {0, 0, 7100, 3960}},

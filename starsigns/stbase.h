@@ -4,6 +4,9 @@
 
 namespace starsigns {
 
+// The window the page is shown in.
+inline constexpr const TopicWindow::Design& StbaseWindow = TopicWindow::designOf(u"stbase");
+
 // stbase, the astrology theory page: its article in a viewer 80000 twips tall.
 const TheoryPage::Design& stbasePage();
 

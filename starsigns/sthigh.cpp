@@ -12,7 +12,7 @@
 #include "shell/windowregistry.h"
 #include "starsigns/pictures.h"
 
-Sthigh::Sthigh(WindowRegistry& registry) : TopicWindow(registry, designOf(u"sthigh"))
+Sthigh::Sthigh(WindowRegistry& registry) : TopicWindow(registry, WindowDesign)
 {
     // xz takes the size of the picture the load gives it; Image2 lies above it.
     xz = designkit::image(groupBox, {"xz", {120, 240}});

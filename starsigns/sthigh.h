@@ -11,6 +11,8 @@ class Sthigh : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"sthigh");
+
     explicit Sthigh(WindowRegistry& registry);
 
     Image* xz;

@@ -7,7 +7,7 @@ namespace temperament {
 const TheoryPage::Design& chbasePage()
 {
     static const TheoryPage::Design design{
-        .window = TopicWindow::designOf(u"chbase"),
+        .window = ChbaseWindow,
         .viewport = {QStringLiteral("Picture1"), {225, 200, 7275, 4040}},
         .content = {QStringLiteral("pp2"), {0, 0, 6915, 4020}},
         .text = {QStringLiteral("La2"), {0, 0, 6855, 3960}},

@@ -49,7 +49,7 @@ QString numberCaption(int statement)
 } // namespace
 
 Chtest::Chtest(WindowRegistry& registry)
-    : TopicWindow(registry, designOf(u"chtest")),
+    : TopicWindow(registry, WindowDesign),
       questionnaire_(registry.folder(), temperament::chtestQuestionnaire())
 {
     using designkit::Place;

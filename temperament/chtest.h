@@ -21,6 +21,8 @@ class Chtest : public TopicWindow {
     Q_OBJECT
 
 public:
+    static constexpr const Design& WindowDesign = designOf(u"chtest");
+
     explicit Chtest(WindowRegistry& registry);
 
     Image* imfl;

@@ -184,9 +184,10 @@ QStringList invalidStateFiles(const ProgramFolder& folder)
                   statefiles::SelfImageCounter}),
          QRegularExpression(QStringLiteral("^(\\d+|\"\\d+\")\\r\\n$"))},
         // The answers of questions 1 to 99: a written integer.
-        {QRegularExpression(QStringLiteral("^") +
-                            QRegularExpression::escape(QString(statefiles::TempFolder)) +
-                            QStringLiteral("/[1-9]\\d?\\.tem$")),
+        {QRegularExpression(
+             QStringLiteral("^") + QRegularExpression::escape(QString(statefiles::TempFolder)) +
+             QStringLiteral("/[1-9]\\d?") +
+             QRegularExpression::escape(statefiles::AnswerFileSuffix) + QStringLiteral("$")),
          QRegularExpression(QStringLiteral("^-?\\d+\\r\\n$"))},
     };
     QStringList problems;
