@@ -30,6 +30,10 @@ if [ "$KERROWIN_TESTS" = ON ]; then
         clang-format clang-tidy libgtest-dev
         # A virtual display, and the window managers of the tests that need one.
         xvfb xauth openbox metacity
+        # The session bus's launcher, as most desktops have it: with it, a
+        # program under X that finds no bus starts one, and the tests check
+        # that none is left running after them.
+        dbus-x11
         # The video tests make their videos with mpv, and quindle's benchmark
         # measures it against mpv.
         mpv

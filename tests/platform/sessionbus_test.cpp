@@ -20,8 +20,15 @@
 // was.
 TEST(ForgoTheSessionBus, OnlyWhereNoBusCanBeFound)
 {
-    if (QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable())
-        GTEST_SKIP() << "this machine has a launcher, so a bus can always be found";
+    // The launcher in the folder the bus library was built for is found
+    // whatever the search path; the test runs once more with it hidden
+    // (withoutlauncher.sh), as on a machine without one.
+    const bool builtInLauncher = QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable();
+    // Where nothing else leads to a bus: the address before, or none.
+    const auto forgone =
+        [builtInLauncher](std::optional<QByteArray> before) -> std::optional<QByteArray> {
+        return builtInLauncher ? before : QByteArray("disabled:");
+    };
     const QTemporaryDir session;
     const QTemporaryDir launchers;
     const QTemporaryDir nothing;
@@ -46,8 +53,8 @@ TEST(ForgoTheSessionBus, OnlyWhereNoBusCanBeFound)
         {"the session's bus", std::nullopt, sessionDir, emptyDir, std::nullopt},
         {"a launcher on the path", std::nullopt, emptyDir, emptyDir + ":" + launcherDir,
          std::nullopt},
-        {"nothing", std::nullopt, emptyDir, emptyDir, "disabled:"},
-        {"an empty address, nothing else", "", std::nullopt, emptyDir, "disabled:"},
+        {"nothing", std::nullopt, emptyDir, emptyDir, forgone(std::nullopt)},
+        {"an empty address, nothing else", "", std::nullopt, emptyDir, forgone("")},
     };
     for (const auto& c : cases) {
         const EnvironmentVariable given("DBUS_SESSION_BUS_ADDRESS", c.address);
