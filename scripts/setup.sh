@@ -29,7 +29,7 @@ if [ "$KERROWIN_TESTS" = ON ]; then
     packages+=(
         clang-format clang-tidy libgtest-dev
         # A virtual display, and the window managers of the tests that need one.
-        xvfb xauth openbox metacity
+        xvfb xauth openbox metacity icewm
         # The session bus's launcher, as most desktops have it: with it, a
         # program under X that finds no bus starts one, and the tests check
         # that none is left running after them.

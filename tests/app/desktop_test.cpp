@@ -135,6 +135,10 @@ struct WindowManagerRow {
     // openbox gives every decorated window a minimise box but a toolbar's or
     // a menu's, whatever the Motif hints say.
     bool mayMinimiseToolWindows;
+    // icewm offers every window but its task bar full screen, and resizing
+    // wherever the Motif hints allow it, as Qt's always do; a drag on the
+    // frame leaves a window of a fixed size at its size all the same.
+    bool offersFullScreenAndResize;
 };
 
 void PrintTo(const WindowManagerRow& row, std::ostream* out)
@@ -156,12 +160,17 @@ const WindowManagerRow openbox{"openbox",
                                "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
                                "<theme><animateIconify>no</animateIconify></theme>"
                                "</openbox_config>\n",
-                               true};
+                               true,
+                               false};
 // The window manager of the GNOME family, whose rules for window types marco
 // and mutter follow.
 const WindowManagerRow metacity{
-    "metacity", {QStringLiteral("--sm-disable")}, nullptr, nullptr, false};
-const WindowManagerRow windowManagers[] = {openbox, metacity};
+    "metacity", {QStringLiteral("--sm-disable")}, nullptr, nullptr, false, false};
+// It keeps a window in the band on top that was first shown there, whatever
+// it is asked by the standard's state requests later, unless told in its own
+// layer hints.
+const WindowManagerRow icewm{"icewm", {}, nullptr, nullptr, false, true};
+const WindowManagerRow windowManagers[] = {openbox, metacity, icewm};
 
 // A window manager on the display, from its start to the end of the test.
 class WindowManager {
@@ -359,10 +368,10 @@ TEST_P(CompanionsUnderAWindowManager, TheBarsStayOffTheTaskbarAndTheMovieWindowI
 }
 
 // The about box has a title bar with a close box that closes it, and moves;
-// it has no taskbar button. It cannot be maximised or resized, nor minimised
-// where the window manager honours its type or its Motif hints; where the
-// window manager lets the user minimise it all the same, the bar's logo
-// brings it back.
+// it has no taskbar button. It cannot be maximised; nor resized or put full
+// screen where the window manager honours its fixed size, nor minimised where
+// it honours its type or its Motif hints; where the window manager lets the
+// user minimise it all the same, the bar's logo brings it back.
 TEST_P(CompanionsUnderAWindowManager, TheAboutBoxHasATitleBarAndClosesFromIt)
 {
     const WindowManagerRow& manager = GetParam();
@@ -381,13 +390,14 @@ TEST_P(CompanionsUnderAWindowManager, TheAboutBoxHasATitleBarAndClosesFromIt)
         const auto offers = [&offered](const char* action) {
             return std::find(offered->begin(), offered->end(), atom(action)) != offered->end();
         };
+        const bool sizes = manager.offersFullScreenAndResize;
         const struct {
             const char* action;
             bool offered;
         } actions[] = {
             {"_NET_WM_ACTION_CLOSE", true},          {"_NET_WM_ACTION_MOVE", true},
             {"_NET_WM_ACTION_MAXIMIZE_HORZ", false}, {"_NET_WM_ACTION_MAXIMIZE_VERT", false},
-            {"_NET_WM_ACTION_RESIZE", false},        {"_NET_WM_ACTION_FULLSCREEN", false},
+            {"_NET_WM_ACTION_RESIZE", sizes},        {"_NET_WM_ACTION_FULLSCREEN", sizes},
         };
         for (const auto& [action, expected] : actions)
             EXPECT_EQ(offers(action), expected) << action;
@@ -421,6 +431,31 @@ TEST_P(CompanionsUnderAWindowManager, TheAboutBoxHasATitleBarAndClosesFromIt)
         closeFromPager(about);
         EXPECT_TRUE(QTest::qWaitFor([&about] { return about.isNull(); }, 5000));
     });
+}
+
+// quindle's bar starts on top of other windows; the switch and a press on the
+// logo take it out of that band, the switch's other half puts it back, as the
+// window manager says.
+TEST_P(CompanionsUnderAWindowManager, QuindlesSwitchTakesItsBarOffTheTopAndBack)
+{
+    quindle.Show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return onScreen(&quindle); }, 5000));
+    const auto onTop = [this] { return hasState(&quindle, "_NET_WM_STATE_ABOVE"); };
+    EXPECT_TRUE(onTop());
+
+    const struct {
+        const char* name;
+        QWidget* control;
+        bool onTop;
+    } presses[] = {
+        {"topm", quindle.topm, false},
+        {"topn", quindle.topn, true},
+        {"logo", quindle.logo, false},
+    };
+    for (const auto& press : presses) {
+        click(press.control);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onTop() == press.onTop; }, 5000)) << press.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CompanionsUnderAWindowManager, testing::ValuesIn(windowManagers),
