@@ -1,10 +1,8 @@
 #include "platform/offthetaskbar.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -13,35 +11,14 @@
 
 #include "platform/x11connection.h"
 
-namespace {
-
-// _NET_WM_STATE, then the states a tool window should hold. An atom stays the
-// same for as long as the connection lasts, so they are asked for once.
-using StateAtoms = std::array<xcb_atom_t, 3>;
-StateAtoms internStateAtoms(xcb_connection_t* connection)
-{
-    const std::array names{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                           "_NET_WM_STATE_SKIP_PAGER"};
-    std::array<xcb_intern_atom_cookie_t, names.size()> asked{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        asked[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
-    StateAtoms atoms{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked[i], nullptr);
-        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-    }
-    return atoms;
-}
-
-} // namespace
-
 void KeepOffTheTaskbar(QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    static const StateAtoms atoms = internStateAtoms(connection);
+    // _NET_WM_STATE, then the states a tool window should hold.
+    static const std::vector<xcb_atom_t> atoms = InternAtoms(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     if (std::find(atoms.begin(), atoms.end(), xcb_atom_t(XCB_ATOM_NONE)) != atoms.end())
         return;
 

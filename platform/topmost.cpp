@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include <xcb/xcb.h>
 
@@ -18,17 +17,6 @@ namespace {
 constexpr std::uint32_t NormalLayer = 4;
 constexpr std::uint32_t OnTopLayer = 6;
 
-xcb_atom_t layerAtom(xcb_connection_t* connection)
-{
-    const char name[] = "_WIN_LAYER";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // Qt asks for the band in the standard's state requests. icewm puts a window
 // first shown with that state into the band as into a state of its own, not a
 // layer asked for, and drops every later request to leave it; asked in its
@@ -40,7 +28,7 @@ void askForLayer(const QWidget& window, bool topMost)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
-    static const xcb_atom_t layer = layerAtom(connection);
+    static const xcb_atom_t layer = InternAtoms(connection, {"_WIN_LAYER"}).front();
     if (layer == XCB_ATOM_NONE)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
