@@ -26,7 +26,7 @@ TEST(ForgoTheSessionBus, OnlyWhereNoBusCanBeFound)
     const bool builtInLauncher = QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable();
     // Where nothing else leads to a bus: the address before, or none.
     const auto forgone =
-        [builtInLauncher](std::optional<QByteArray> before) -> std::optional<QByteArray> {
+        [builtInLauncher](const std::optional<QByteArray>& before) -> std::optional<QByteArray> {
         return builtInLauncher ? before : QByteArray("disabled:");
     };
     const QTemporaryDir session;
