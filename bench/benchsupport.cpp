@@ -168,13 +168,10 @@ QByteArray quartiles(std::vector<double> values)
            QByteArray::number(at(3), 'f', 2);
 }
 
-double shareAtMost(const std::vector<double>& values, double limit)
+std::size_t countAtMost(const std::vector<double>& values, double limit)
 {
-    if (values.empty())
-        return 0;
-    const auto within = std::count_if(values.begin(), values.end(),
-                                      [limit](double value) { return value <= limit; });
-    return static_cast<double>(within) / static_cast<double>(values.size());
+    return static_cast<std::size_t>(std::count_if(
+        values.begin(), values.end(), [limit](double value) { return value <= limit; }));
 }
 
 void reportPeakMemory()

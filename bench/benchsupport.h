@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QByteArray>
@@ -64,8 +65,9 @@ double median(std::vector<double> values);
 // "quartiles a to b": the middle half of the values, as the spread beside a
 // median.
 QByteArray quartiles(std::vector<double> values);
-// The share of the values no greater than the limit, from 0 to 1.
-double shareAtMost(const std::vector<double>& values, double limit);
+// How many of the values are no greater than the limit. A count, not a
+// share: one slow run in 240 must not round away.
+std::size_t countAtMost(const std::vector<double>& values, double limit);
 
 // Prints "peak-memory" and the process's peak resident size in KiB.
 void reportPeakMemory();

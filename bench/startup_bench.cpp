@@ -485,8 +485,8 @@ void measureStart()
 
 void printCold(const char* what, const std::vector<double>& times)
 {
-    std::printf("  %-30s %6.2f ms  (%s; %3.0f %% within %.0f ms)\n", what, median(times),
-                quartiles(times).constData(), shareAtMost(times, FrameMs) * 100, FrameMs);
+    std::printf("  %-30s %6.2f ms  (%s; %zu of %zu within %.0f ms)\n", what, median(times),
+                quartiles(times).constData(), countAtMost(times, FrameMs), times.size(), FrameMs);
 }
 
 void measureCold()
@@ -508,7 +508,7 @@ void measureCold()
         }
     }
     std::printf("the cold case, %d fresh processes each, %.1f s after the main window is shown; "
-                "from the click until the window is on screen, median (quartiles; share "
+                "from the click until the window is on screen, median (quartiles; how many "
                 "within a frame; target: all within a frame):\n",
                 ColdRuns, SettleMs / 1000.0);
     const ProfileCell profile = longestProfile();
