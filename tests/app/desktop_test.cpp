@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -34,6 +32,7 @@
 #include "companions/musicplayer/musicplayerbar.h"
 #include "controls/xpcmdbutton.h"
 #include "platform/image.h"
+#include "platform/x11connection.h"
 #include "shell/main.h"
 #include "shell/topicwindow.h"
 #include "tests/companions/recordingflash.h"
@@ -46,26 +45,17 @@
 
 namespace {
 
-xcb_connection_t* x11()
-{
-    const auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native ? native->connection() : nullptr;
-}
-
 xcb_atom_t atom(const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x11(), xcb_intern_atom(x11(), 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
+    return InternAtoms(X11Connection(), {name}).front();
 }
 
 // The 32-bit values of a window's property; nothing when it has none.
 std::optional<std::vector<std::uint32_t>> property(xcb_window_t window, const char* name)
 {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        x11(), xcb_get_property(x11(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        X11Connection(),
+        xcb_get_property(X11Connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
         nullptr);
     std::optional<std::vector<std::uint32_t>> values;
     if (reply && reply->format == 32) {
@@ -101,17 +91,17 @@ bool onScreen(const QWidget* window)
 void askWindowManager(xcb_window_t window, const char* request,
                       std::array<std::uint32_t, 5> data = {})
 {
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(X11Connection())).data;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = atom(request);
     std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(x11(), 0, screen->root,
+    xcb_send_event(X11Connection(), 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
-    xcb_flush(x11());
+    xcb_flush(X11Connection());
 }
 
 // The source a request names when it comes from a pager or a task bar.
@@ -187,7 +177,7 @@ public:
     // Returns once it manages windows.
     void start(const WindowManagerRow& row)
     {
-        ASSERT_NE(x11(), nullptr) << "needs an X display (QT_QPA_PLATFORM=xcb)";
+        ASSERT_NE(X11Connection(), nullptr) << "needs an X display (QT_QPA_PLATFORM=xcb)";
         ASSERT_TRUE(config_.isValid());
         if (row.configFile) {
             const QString path = config_.filePath(QString::fromLatin1(row.configFile));
@@ -212,9 +202,9 @@ private:
     // it answers.
     static bool answers()
     {
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11())).data;
-        const xcb_window_t asker = xcb_generate_id(x11());
-        xcb_create_window(x11(), XCB_COPY_FROM_PARENT, asker, screen->root, 0, 0, 1, 1, 0,
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(X11Connection())).data;
+        const xcb_window_t asker = xcb_generate_id(X11Connection());
+        xcb_create_window(X11Connection(), XCB_COPY_FROM_PARENT, asker, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         const bool answered = QTest::qWaitFor(
             [asker] {
@@ -222,8 +212,8 @@ private:
                 return property(asker, "_NET_FRAME_EXTENTS").has_value();
             },
             10000);
-        xcb_destroy_window(x11(), asker);
-        xcb_flush(x11());
+        xcb_destroy_window(X11Connection(), asker);
+        xcb_flush(X11Connection());
         return answered;
     }
 
