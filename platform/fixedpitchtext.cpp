@@ -23,18 +23,13 @@ bool isBlank(QChar c)
 }
 
 // A character that may start a new line on its own: anything but the letters
-// and digits of a Latin word.
+// and digits of a Latin word. The curly quotes and the ellipsis lie among the
+// Latin characters but are Chinese punctuation here, each a unit of its own;
+// as part of a word, "”“" between two ideographs would be a word of two.
 bool breaksFreely(QChar c)
 {
-    return c.unicode() >= 0x2E80 || isBlank(c);
-}
-
-// Punctuation that may not open a line: it goes down together with the
-// character before it, as Chinese typesetting has it.
-bool closesAPhrase(QChar c)
-{
-    static const QString closers = QStringLiteral("，。、；：？！）》」』】〉”’…,.;:?!)]}%");
-    return closers.contains(c);
+    static const QString chineseMarksBelowIdeographs = QStringLiteral("“‘”’…");
+    return c.unicode() >= 0x2E80 || isBlank(c) || chineseMarksBelowIdeographs.contains(c);
 }
 
 // In 64ths of a pixel, as text layout sums them.
@@ -303,6 +298,45 @@ qint64 Advances::units(qsizetype from, qsizetype to) const
     return (beforeTab / tabStop_ + 1) * tabStop_ + units(tab + 1, to);
 }
 
+// Where the line paragraph[start, next) ends when the unit at next no longer
+// fits: before that unit, moved back so that no closing mark opens the next
+// line and no opening mark ends this one. A run of closing marks goes down
+// whole with the character before it, or with the whole Latin word or number
+// before it (with its sign), so that "10；" never reads as a score of 1; an
+// opening mark goes down with what it opens. Neither moves where that would
+// leave the line empty, nor past a blank before the run. A word already broken
+// for being longer than a line gives only its last character.
+qsizetype lineEndBefore(QStringView paragraph, qsizetype start, qsizetype next)
+{
+    qsizetype end = next;
+    if (mayNotOpenALine(paragraph[next])) {
+        qsizetype run = next;
+        while (run > start && mayNotOpenALine(paragraph[run - 1]))
+            --run;
+        if (run > start && isBlank(paragraph[run - 1])) {
+            end = run;
+        } else if (run > start) {
+            qsizetype carried = run - 1;
+            if (carried > start && paragraph[carried].isLowSurrogate() &&
+                paragraph[carried - 1].isHighSurrogate()) {
+                --carried;
+            } else if (!breaksFreely(paragraph[carried])) {
+                qsizetype word = carried;
+                while (word > start && !breaksFreely(paragraph[word - 1]))
+                    --word;
+                if (word > start || start == 0 || breaksFreely(paragraph[start - 1]))
+                    carried = word;
+            }
+            if (carried > start)
+                end = carried;
+        }
+    }
+    qsizetype opened = end;
+    while (opened > start && mayNotEndALine(paragraph[opened - 1]))
+        --opened;
+    return opened > start ? opened : end;
+}
+
 // The line being filled is always paragraph[start, i); each step either takes
 // the next unit onto it or ends it, so every character is looked at a bounded
 // number of times.
@@ -346,37 +380,32 @@ void wrapParagraph(QStringView paragraph, FontAdvances& font, int width, QString
                 ++fit;
             if (fit == i && start == i)
                 fit = i + 1;
-            i = fit;
-        } else if (closesAPhrase(paragraph[i])) {
-            // What stands before goes down with the punctuation, unless it is
-            // a blank or all the line holds: one character, or a whole Latin
-            // word or number with its sign, so that "10；" never reads as a
-            // score of 1. A word already broken for being longer than a line
-            // gives only its last character.
-            qsizetype carried = i - 1;
-            if (carried > start && paragraph[carried].isLowSurrogate() &&
-                paragraph[carried - 1].isHighSurrogate()) {
-                --carried;
-            } else if (!breaksFreely(paragraph[carried])) {
-                qsizetype word = carried;
-                while (word > start && !breaksFreely(paragraph[word - 1]))
-                    --word;
-                if (word > start || start == 0 || breaksFreely(paragraph[start - 1]))
-                    carried = word;
-            }
-            if (carried > start && !isBlank(paragraph[i - 1])) {
-                out << paragraph.mid(start, carried - start).toString();
-                start = carried;
+            if (fit > i) {
+                out << paragraph.mid(start, fit - start).toString();
+                start = i = fit;
                 continue;
             }
         }
-        out << paragraph.mid(start, i - start).toString();
-        start = i;
+        const qsizetype lineEnd = lineEndBefore(paragraph, start, i);
+        out << paragraph.mid(start, lineEnd - start).toString();
+        start = lineEnd;
     }
     out << paragraph.mid(start).toString();
 }
 
 } // namespace
+
+bool mayNotOpenALine(QChar c)
+{
+    static const QString closingMarks = QStringLiteral("，。、；：？！）》」』】〉”’…,.;:?!)]}%");
+    return closingMarks.contains(c);
+}
+
+bool mayNotEndALine(QChar c)
+{
+    static const QString openingMarks = QStringLiteral("“‘（《「『【〈");
+    return openingMarks.contains(c);
+}
 
 void FixedPitchText::setText(const QString& text)
 {

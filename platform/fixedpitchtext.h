@@ -9,6 +9,12 @@
 
 class QPainter;
 
+// The two rules of Chinese line breaking: closing punctuation (，。”） and the
+// like) may not open a line, opening punctuation (“（《 and the like) may not
+// end one.
+bool mayNotOpenALine(QChar c);
+bool mayNotEndALine(QChar c);
+
 // The paragraphs of a text, between its line breaks: CR LF, or a lone LF or CR.
 QList<QStringView> paragraphsOf(QStringView text);
 
@@ -16,9 +22,12 @@ QList<QStringView> paragraphsOf(QStringView text);
 // designed font had: the designs' fixed content heights were made for it.
 // Lines break at CR LF (or a lone LF or CR) and wrap at the width: Chinese text
 // anywhere, Latin words and numbers at blanks where they fit on a line at all.
-// Closing punctuation never opens a line: it takes the character before it, or
-// the whole Latin word or number before it, down with it. The text is laid out
-// whenever a setting changes, so painting only draws.
+// Lines break as Chinese text is set: a run of closing marks never opens a line
+// but takes the character before it, or the whole Latin word or number before
+// it, down with it, and an opening mark never ends a line but goes down with
+// what it opens. Only a blank before the run, or a line that would be left
+// with nothing else, lets a closing mark open a line or an opening mark end
+// one. The text is laid out whenever a setting changes, so painting only draws.
 class FixedPitchText {
 public:
     enum class Align { Left, Right, Center };

@@ -3,6 +3,8 @@
 // the picture it rests on, which asks for a colour. All fit the room from the
 // picture box's corner to the group box's frame, which they leave in sight.
 
+#include "assets/workshop/colour_pictures.h"
+
 #include <array>
 #include <cmath>
 
@@ -135,6 +137,25 @@ constexpr int TitlePixels = 20;
 constexpr int TextPixels = 12;
 constexpr int Pitch = 17;
 
+QRectF readingPanel()
+{
+    return {Frame + 0.5, Frame + 0.5, Width - 2 * Frame - 1, Height - 2 * Frame - 1};
+}
+
+QRect readingArea()
+{
+    return readingPanel().toAlignedRect() - Padding;
+}
+
+QStringList readingLines(const QString& text)
+{
+    FixedPitchText layout;
+    layout.setFont(songFont(TextPixels));
+    layout.setWidth(readingArea().width());
+    layout.setText(text);
+    return layout.lines();
+}
+
 QImage paintReading(const Palette& p, const cocha_texts::Reading& reading)
 {
     QImage image(Width, Height, QImage::Format_RGB32);
@@ -142,26 +163,23 @@ QImage paintReading(const Palette& p, const cocha_texts::Reading& reading)
     painter.setRenderHint(QPainter::Antialiasing);
     paintGround(painter, p);
 
-    const QRectF panel(Frame + 0.5, Frame + 0.5, Width - 2 * Frame - 1, Height - 2 * Frame - 1);
+    const QRectF panel = readingPanel();
     painter.setPen(QPen(p.deep, 1));
     painter.setBrush(p.paper);
     painter.drawRoundedRect(panel, 7, 7);
 
     const Lettering look{TitlePixels, TextPixels, Pitch, p.title, p.ink, p.rule, false};
-    const QRect area = panel.toAlignedRect() - Padding;
+    const QRect area = readingArea();
     paintEmblem(painter, p, QPointF(area.right() - 20, area.top() + 18));
-    FixedPitchText text;
-    text.setFont(songFont(look.textPixels));
-    text.setWidth(area.width());
-    text.setText(reading.text);
+    const QStringList lines = readingLines(reading.text);
     const int top = area.top() + titleRows(look);
-    if (top + look.pitch * text.lineCount() > area.bottom() + 1) {
+    if (top + look.pitch * static_cast<int>(lines.size()) > area.bottom() + 1) {
         qWarning("the reading \"%s\" takes more lines than its picture holds",
                  qPrintable(reading.heading));
         return {};
     }
     letterTitle(painter, area, reading.heading, look, area.width() / 2);
-    letterLines(painter, area, top, text.lines(), look);
+    letterLines(painter, area, top, lines, look);
     return image;
 }
 
@@ -234,3 +252,8 @@ const PictureRows rows = {
 };
 
 } // namespace
+
+QStringList colourReadingLines(int button)
+{
+    return readingLines(cocha_texts::colourReading(button).text);
+}

@@ -31,6 +31,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "platform/timer.h"
 #include "platform/smartnetxpbutton.h"
 #include "platform/vscroll.h"
@@ -38,6 +39,7 @@
 #include "shell/messagewindow.h"
 #include "shell/statefiles.h"
 #include "shell/windowregistry.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -452,6 +454,40 @@ void Monkey::sendEvent()
         recent_.removeFirst();
 }
 
+namespace {
+
+// A label or text box on screen whose lines break where Chinese text may not.
+QString forbiddenBreakShown()
+{
+    const auto breaksIn = [](const QWidget* control, const FixedPitchText& text) {
+        const QStringList forbidden = forbiddenLineBreaks(text.lines());
+        return forbidden.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 of %2 breaks its lines at %3")
+                         .arg(control->objectName(), control->window()->objectName(),
+                              forbidden.join(QStringLiteral(", ")));
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (const Label* label : window->findChildren<Label*>()) {
+            if (label->isVisibleTo(window)) {
+                if (QString problem = breaksIn(label, label->layout()); !problem.isEmpty())
+                    return problem;
+            }
+        }
+        for (const TextBox* box : window->findChildren<TextBox*>()) {
+            if (box->isVisibleTo(window)) {
+                if (QString problem = breaksIn(box, box->layout()); !problem.isEmpty())
+                    return problem;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 QString Monkey::check()
 {
     QStringList big;
@@ -468,6 +504,8 @@ QString Monkey::check()
     const QStringList files = invalidStateFiles(folder_);
     if (!files.isEmpty())
         return files.join(QStringLiteral("; "));
+    if (QString problem = forbiddenBreakShown(); !problem.isEmpty())
+        return problem;
     // A message on top may stand before its step has set the label.
     if (!QApplication::activeModalWidget()) {
         if (QString problem = disagreement(); !problem.isEmpty())

@@ -20,6 +20,7 @@
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_P(TheoryPages, TheWholeArticleFitsItsHeight)
     const TextBox* text = w->viewer.text;
     const int bottom = text->textArea().top() + text->layout().height();
     EXPECT_LE(bottom * 15, w->viewer.content->Height()) << text->layout().lineCount() << " lines";
+    EXPECT_EQ(forbiddenLineBreaks(text->layout().lines()), QStringList());
 }
 
 TEST_P(TheoryPages, TheBarMovesThePanelAndClosesOpenPanels)

@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/workshop/colour_pictures.h"
 #include "assets/workshop/picturetable.h"
 #include "assets/workshop/workshop.h"
+#include "colour/cocha_texts.h"
 #include "platform/pixelsfile.h"
+#include "tests/support/linebreaks.h"
+#include "tests/support/printers.h"
 
 namespace {
 
@@ -139,6 +143,17 @@ TEST(PictureWorkshop, DeliversEveryPictureOfTheTable)
         if (!picture.animate) {
             EXPECT_LE(largestDifference(delivered, asDrawn(painted, picture.format)), 8);
         }
+    }
+}
+
+// The colour readings are lettered in lines the program's own layout breaks,
+// and break where Chinese text may.
+TEST(PictureWorkshop, ColourReadingsBreakTheirLinesAsChineseIsSet)
+{
+    for (int button = 1; button <= cocha_texts::ColourCount; ++button) {
+        const QStringList lines = colourReadingLines(button);
+        EXPECT_GT(lines.size(), 1) << button;
+        EXPECT_EQ(forbiddenLineBreaks(lines), QStringList()) << button;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ TEST(BlbaseArticle, FitsItsTextBox)
     layout.setWidth(twips::toPixels(6855) - 1);
     layout.setText(blbase_texts::article());
     EXPECT_LE(layout.height(), twips::toPixels(11500));
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
 
     // Each rule stays one line across the box.
     layout.setText(Rule);

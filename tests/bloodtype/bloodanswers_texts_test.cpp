@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void expectFits(const QString& text, int widthTwips, int heightTwips)
     layout.setText(text);
     EXPECT_LE(layout.height(), twips::toPixels(static_cast<float>(heightTwips)))
         << layout.lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
 }
 
 // One paragraph four blanks in that goes on from the given opening.

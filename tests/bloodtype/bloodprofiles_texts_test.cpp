@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace bp = bloodprofiles_texts;
 
@@ -304,6 +305,7 @@ TEST(BloodProfileTexts, EachTextFitsItsBox)
             SCOPED_TRACE(::testing::Message() << box.name << " " << type);
             layout.setText(box.text(type));
             EXPECT_LE(layout.height(), twips::toPixels(float(box.height(type))));
+            EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int heightIn(const QString& text, int widthPixels)
     layout.setFont(fonts::designFont(fonts::Song, 9));
     layout.setWidth(widthPixels);
     layout.setText(text);
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
     return layout.height();
 }
 

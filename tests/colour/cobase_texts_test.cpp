@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ TEST(CobaseArticle, FitsItsTextBox)
     layout.setWidth(twips::toPixels(7100) - 1);
     layout.setText(cobase_texts::article());
     EXPECT_LE(layout.height(), twips::toPixels(15000));
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
     // The rules and the headings stay on one line each.
     const QStringList shown = layout.lines();
     EXPECT_EQ(shown.count(QString(47, QLatin1Char('='))), 3);

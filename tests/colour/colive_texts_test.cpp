@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int heightInLabel(const QString& text)
     layout.setFont(fonts::designFont(fonts::Song, 9));
     layout.setWidth(twips::toPixels(4215));
     layout.setText(text);
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
     return layout.height();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -147,5 +148,6 @@ TEST(CowomenTexts, EveryTextFitsTheMessageLabel)
     for (const Cell& cell : cells()) {
         layout.setText(textOf(cell.shape));
         EXPECT_LE(layout.height(), twips::toPixels(2700)) << cell.shape.label;
+        EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << cell.shape.label;
     }
 }

@@ -9,6 +9,7 @@
 #include "companions/bar/abouttexts.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "tests/support/linebreaks.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST(About, LongLinesWrapInsideTheLabelAndEveryLineFits)
         for (const QString& line : text.lines())
             EXPECT_LE(QFontMetrics(text.font()).horizontalAdvance(line), about.Labout->width())
                 << line.toStdString();
+        EXPECT_EQ(forbiddenLineBreaks(text.lines()), QStringList());
     }
 }
 

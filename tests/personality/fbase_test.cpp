@@ -9,6 +9,7 @@
 #include "platform/textbox.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST_F(FbaseWindow, TheWholeArticleFitsItsHeightAndEveryLineIsWhole)
     const FixedPitchText& layout = text->layout();
     EXPECT_EQ(layout.pitch(), 12);
     EXPECT_LE(layout.height(), 22900 / 15);
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
     // The bar reaches down to the panel's end, so the last line must end above it.
     const auto lastLineBottom = static_cast<float>((text->textArea().top() + layout.height()) * 15);
     EXPECT_LE(lastLineBottom, fbase()->viewer.content->Height());

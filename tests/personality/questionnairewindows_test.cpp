@@ -28,6 +28,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -578,6 +579,7 @@ TEST_F(WholePass, EveryResultFitsTheResultWindow)
         msgmid->msga->setCaption(result);
         msgmid->Show();
         EXPECT_LE(msgmid->msga->layout().height(), msgmid->msga->height());
+        EXPECT_EQ(forbiddenLineBreaks(msgmid->msga->layout().lines()), QStringList());
         emit msgmid->ROButton1->Click();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <vector>
 
 #include <QFontDatabase>
@@ -32,8 +33,9 @@ FixedPitchText layoutOf(const QString& text, int width)
 QStringList referenceLines(const QString& text, const QFont& font, int width)
 {
     const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    const auto breaksFreely = [&](QChar c) { return c.unicode() >= 0x2E80 || isBlank(c); };
-    const QString closers = QStringLiteral("，。、；：？！）》」』】〉”’…,.;:?!)]}%");
+    const auto breaksFreely = [&](QChar c) {
+        return c.unicode() >= 0x2E80 || isBlank(c) || QStringLiteral("“‘”’…").contains(c);
+    };
     const QFontMetrics metrics(font);
     QStringList out;
     QString shown = text;
@@ -68,28 +70,43 @@ QStringList referenceLines(const QString& text, const QFont& font, int width)
                     ++fit;
                 if (fit == 0 && line.isEmpty())
                     fit = 1;
-                line += unit.left(fit);
-                i += fit;
-            } else if (closers.contains(unit[0]) && !line.isEmpty() && !isBlank(line.back())) {
-                // The Latin word or number the line ends in goes down whole,
-                // unless it began on an earlier line; else one character.
-                qsizetype word = line.size();
-                while (word > 0 && !breaksFreely(line[word - 1]))
-                    --word;
-                const qsizetype lineStart = i - line.size();
-                const bool whole = word < line.size() && (word > 0 || lineStart == 0 ||
-                                                          breaksFreely(paragraph[lineStart - 1]));
-                const qsizetype kept = whole ? word : line.size() - 1;
-                if (kept > 0) {
-                    const QString carried = line.mid(kept);
-                    line.truncate(kept);
-                    out << line;
-                    line = carried;
+                if (fit > 0) {
+                    out << line + unit.left(fit);
+                    line.clear();
+                    i += fit;
                     continue;
                 }
             }
-            out << line;
-            line.clear();
+            // The line keeps what stands before the unit, less what may not
+            // stand at its end: the character, or the Latin word or number
+            // (unless it began on an earlier line), before a run of closing
+            // marks, with the run; and the opening marks it ends in.
+            qsizetype kept = line.size();
+            if (mayNotOpenALine(unit[0])) {
+                qsizetype run = kept;
+                while (run > 0 && mayNotOpenALine(line[run - 1]))
+                    --run;
+                if (run > 0 && isBlank(line[run - 1])) {
+                    kept = run;
+                } else if (run > 0) {
+                    qsizetype word = run;
+                    while (word > 0 && !breaksFreely(line[word - 1]))
+                        --word;
+                    const qsizetype lineStart = i - line.size();
+                    const bool whole = word < run && (word > 0 || lineStart == 0 ||
+                                                      breaksFreely(paragraph[lineStart - 1]));
+                    const qsizetype carried = whole ? word : run - 1;
+                    if (carried > 0)
+                        kept = carried;
+                }
+            }
+            qsizetype opened = kept;
+            while (opened > 0 && mayNotEndALine(line[opened - 1]))
+                --opened;
+            if (opened > 0)
+                kept = opened;
+            out << line.left(kept);
+            line = line.mid(kept);
         }
         out << line;
     }
@@ -112,7 +129,9 @@ QString mixedText(qsizetype length)
         QStringLiteral("%"),        QStringLiteral(" "),      QStringLiteral("  "),
         QStringLiteral("\t"),       QStringLiteral("\x3000"), QString(2, QChar(0xE5E5)),
         QStringLiteral("\r\n"),     QStringLiteral("\n"),     QStringLiteral("\r"),
-        QStringLiteral("\r\n\r\n"), QStringLiteral("1998"),
+        QStringLiteral("\r\n\r\n"), QStringLiteral("1998"),   QStringLiteral("。”"),
+        QStringLiteral("”“"),       QStringLiteral("‘"),      QStringLiteral("’"),
+        QStringLiteral("「"),       QStringLiteral("）。"),
     };
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzAVATYoWaLPFr.");
     std::mt19937 random(20240611);
@@ -135,6 +154,26 @@ QString mixedText(qsizetype length)
         }
     }
     return text.left(length);
+}
+
+// A text laid out at a width, and the lines it must break into there, which
+// the reference breaks it into as well.
+struct BreakCase {
+    const char* what;
+    QString text;
+    int width;
+    QStringList lines;
+};
+
+void expectBreaks(std::span<const BreakCase> cases)
+{
+    const QFont font = fonts::designFont(fonts::Song, 9);
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = layoutOf(c.text, c.width).lines();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(lines, referenceLines(c.text, font, c.width));
+    }
 }
 
 } // namespace
@@ -189,16 +228,80 @@ TEST(FixedPitchText, ZeroWidthStillEnds)
     EXPECT_EQ(layout.lines().join(QString()).remove(QLatin1Char(' ')), QStringLiteral("字字ab"));
 }
 
-TEST(FixedPitchText, PunctuationNeverOpensALine)
+TEST(FixedPitchText, ClosingMarksNeverOpenALineNorOpeningMarksEndOne)
 {
-    const QFont font = fonts::designFont(fonts::Song, 9);
-    const int cell = QFontMetrics(font).horizontalAdvance(QStringLiteral("字"));
-    // Ten characters fill the line exactly; the full stop would open the next one.
-    const QString text = QString(10, QChar(0x5B57)) + QStringLiteral("。后");
-    const auto layout = layoutOf(text, cell * 10);
-    ASSERT_EQ(layout.lineCount(), 2);
-    EXPECT_EQ(layout.lines()[0], QString(9, QChar(0x5B57)));
-    EXPECT_EQ(layout.lines()[1], QStringLiteral("字。后"));
+    const QFontMetrics metrics(fonts::designFont(fonts::Song, 9));
+    // Each width holds the first line up to the unit that no longer fits.
+    const auto upTo = [&](const QString& fits) { return metrics.horizontalAdvance(fits); };
+    const BreakCase cases[] = {
+        {"a full stop",
+         QStringLiteral("甲乙丙。丁"),
+         upTo(QStringLiteral("甲乙丙")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙。丁")}},
+        {"a full stop and a closing quote",
+         QStringLiteral("甲乙丙。”丁"),
+         upTo(QStringLiteral("甲乙丙。")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙。”丁")}},
+        {"a closing quote and a comma",
+         QStringLiteral("甲乙丙”，丁"),
+         upTo(QStringLiteral("甲乙丙”")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙”，丁")}},
+        {"a question mark and a closing quote",
+         QStringLiteral("甲乙丙？”丁"),
+         upTo(QStringLiteral("甲乙丙？")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙？”丁")}},
+        {"a bracket and a full stop",
+         QStringLiteral("甲乙丙）。丁"),
+         upTo(QStringLiteral("甲乙丙）")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙）。丁")}},
+        {"an ellipsis",
+         QStringLiteral("甲乙丙……丁"),
+         upTo(QStringLiteral("甲乙丙…")),
+         {QStringLiteral("甲乙"), QStringLiteral("丙……丁")}},
+        {"a number before the run",
+         QStringLiteral("得分10”，丁"),
+         upTo(QStringLiteral("得分10”")),
+         {QStringLiteral("得分"), QStringLiteral("10”，丁")}},
+        {"a Latin word before the run",
+         QStringLiteral("请用Kerrowin。”"),
+         upTo(QStringLiteral("请用Kerrowin。")),
+         {QStringLiteral("请用"), QStringLiteral("Kerrowin。”")}},
+        {"an opening quote",
+         QStringLiteral("他说：“好"),
+         upTo(QStringLiteral("他说：“")),
+         {QStringLiteral("他说："), QStringLiteral("“好")}},
+        {"opening marks in a row",
+         QStringLiteral("读过《「书"),
+         upTo(QStringLiteral("读过《「")),
+         {QStringLiteral("读过"), QStringLiteral("《「书")}},
+        {"quotes that close and open",
+         QStringLiteral("分为“狂”“狷”"),
+         upTo(QStringLiteral("分为“狂”“")),
+         {QStringLiteral("分为“狂”"), QStringLiteral("“狷”")}},
+        {"both rules at one break",
+         QStringLiteral("他说“是”。"),
+         upTo(QStringLiteral("他说“是”")),
+         {QStringLiteral("他说"), QStringLiteral("“是”。")}},
+        // Where moving the break would leave a line empty, or reach past a
+        // blank, the mark stays where it falls.
+        {"a blank before the run",
+         QStringLiteral("甲乙 。”丁"),
+         upTo(QStringLiteral("甲乙 。")),
+         {QStringLiteral("甲乙 "), QStringLiteral("。”丁")}},
+        {"a line that holds only what the run would take",
+         QStringLiteral("甲。”丁"),
+         upTo(QStringLiteral("甲。")),
+         {QStringLiteral("甲。"), QStringLiteral("”丁")}},
+        {"a line of opening marks only",
+         QStringLiteral("“《书》"),
+         upTo(QStringLiteral("“《")),
+         {QStringLiteral("“《"), QStringLiteral("书》")}},
+    };
+    expectBreaks(cases);
+    // Ten ideographs fill a line: the marks take the ninth down with them.
+    const int cell = metrics.horizontalAdvance(QStringLiteral("字"));
+    EXPECT_EQ(layoutOf(QString(9, QChar(0x5B57)) + QStringLiteral("。”后"), cell * 10).lines(),
+              (QStringList{QString(8, QChar(0x5B57)), QStringLiteral("字。”后")}));
 }
 
 TEST(FixedPitchText, NumbersAndLatinWordsAreNeverSplitByTheirPunctuation)
@@ -206,12 +309,7 @@ TEST(FixedPitchText, NumbersAndLatinWordsAreNeverSplitByTheirPunctuation)
     const QFontMetrics metrics(fonts::designFont(fonts::Song, 9));
     // `width` holds the first line up to the punctuation, which then no
     // longer fits and has to take something down with it.
-    const struct {
-        const char* what;
-        QString text;
-        int width;
-        QStringList lines;
-    } cases[] = {
+    const BreakCase cases[] = {
         {"the temperament scores in the medium message window's label, 5370 twips wide",
          QStringLiteral(
              "您的胆汁质得分为10；您的多血质得分为10；您的粘液质得分为10；您的抑郁质得分为0。"),
@@ -246,10 +344,7 @@ TEST(FixedPitchText, NumbersAndLatinWordsAreNeverSplitByTheirPunctuation)
          metrics.horizontalAdvance(QStringLiteral("为123456789")),
          {QStringLiteral("为123456789"), QStringLiteral("0123456789"), QStringLiteral("0；")}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(layoutOf(c.text, c.width).lines(), c.lines);
-    }
+    expectBreaks(cases);
 }
 
 TEST(FixedPitchText, BreaksALongMixedTextWhereTheWholeLineMeasureDoes)

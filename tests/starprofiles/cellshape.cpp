@@ -9,6 +9,7 @@
 #include "platform/fixedpitchtext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -104,4 +105,5 @@ void expectCellShape(const CellShape& shape)
     layout.setText(text);
     EXPECT_LE(layout.height(), twips::toPixels(box.height))
         << layout.lineCount() << " lines do not fit " << nameOf(shape.window);
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << nameOf(shape.window);
 }

@@ -12,6 +12,7 @@
 #include "starsigns/stbase_texts.h"
 #include "tests/support/gbk.h"
 #include "tests/support/printers.h"
+#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -394,4 +395,5 @@ TEST(StbaseArticle, FitsItsBoxAtTheFixedPitch)
     layout.setText(stbase_texts::article());
     EXPECT_EQ(layout.pitch(), 12);
     EXPECT_LE(layout.height(), twips::toPixels(80000));
+    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
 }
