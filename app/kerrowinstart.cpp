@@ -106,10 +106,7 @@ int RunKerrowin(int argc, char** argv, const ProgramFolder* folder,
     // first screen.
     auto* glyphs = new GlyphWarmUp(fonts::designFont(fonts::Song, 9), &TextFile::everyFile, &app);
     QObject::connect(main->Ttry, &Timer::Tick, glyphs, [&windows, glyphs] {
-        QStringList preloaded;
-        for (const Main::PreloadGroup& group : Main::preloadGroups())
-            preloaded += group.windows;
-        makeTheWindowsAhead(windows, preloaded, [glyphs] { glyphs->start(); });
+        makeTheWindowsAhead(windows, Main::preloadedWindows(), [glyphs] { glyphs->start(); });
     });
     if (beforeShown)
         beforeShown(windows, *main);

@@ -1,7 +1,5 @@
 #include "shell/main.h"
 
-#include <initializer_list>
-
 #include <QPixmap>
 
 #include "controls/xpcmdbutton.h"
@@ -13,7 +11,6 @@
 #include "platform/timer.h"
 #include "shell/pictures.h"
 #include "shell/statefiles.h"
-#include "shell/topicwindow.h"
 #include "shell/windowregistry.h"
 
 namespace {
@@ -58,31 +55,12 @@ Main::Main(WindowRegistry& registry)
     connect(Timer1, &Timer::Tick, this, &Main::Timer1_Timer);
 }
 
-const QList<Main::PreloadGroup>& Main::preloadGroups()
+QStringList Main::preloadedWindows()
 {
-    // By their design rows, so that a window without one stops the build.
-    const auto windows = [](std::initializer_list<const TopicWindow::Design*> designs) {
-        QStringList names;
-        for (const TopicWindow::Design* design : designs)
-            names += design->name.toString();
-        return names;
-    };
-    using Topic = TopicWindow;
-    static const QList<PreloadGroup> groups = {
-        {windows({&Topic::designOf(u"bla"), &Topic::designOf(u"stcha")}), 10},
-        {windows({&Topic::designOf(u"sthigh"), &Topic::designOf(u"blliv")}), 20},
-        {windows({&Topic::designOf(u"blmix"), &Topic::designOf(u"chtest")}), 30},
-        {windows({&Topic::designOf(u"cocha"), &Topic::designOf(u"colive")}), 40},
-        {windows(
-             {&Topic::designOf(u"cowomen"), &Topic::designOf(u"fout"), &Topic::designOf(u"ftest")}),
-         50},
-        {windows({&Topic::designOf(u"stbase")}), 60},
-        {windows({&Topic::designOf(u"blbase")}), 70},
-        {windows({&Topic::designOf(u"chbase")}), 80},
-        {windows({&Topic::designOf(u"cobase")}), 97},
-        {windows({&Topic::designOf(u"fbase")}), 100},
-    };
-    return groups;
+    QStringList windows;
+    for (const PreloadStep& step : PreloadSteps)
+        windows << step.window.toString();
+    return windows;
 }
 
 void Main::Form_Load()
@@ -116,10 +94,10 @@ void Main::showPictureState(bool builtIn)
 
 void Main::Ttry_Timer()
 {
-    for (const PreloadGroup& group : preloadGroups()) {
-        for (const QString& name : group.windows)
-            registry().window(name);
-        Igo->setWidth(Pgo->Width() / 100.0f * static_cast<float>(group.percent));
+    for (const PreloadStep& step : PreloadSteps) {
+        registry().window(step.window.toString());
+        if (step.percent > 0)
+            Igo->setWidth(Pgo->Width() / 100.0f * static_cast<float>(step.percent));
     }
     Pgo->hide();
     Igo->hide();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "shell/topicwindow.h"
 #include "shell/windowchrome.h"
 
 class Image;
@@ -19,13 +24,15 @@ public:
 
     explicit Main(WindowRegistry& registry);
 
-    // The topic windows in the order the preload creates them, a group per step
-    // of the progress bar, with the percentage reached after each group.
-    struct PreloadGroup {
-        QStringList windows;
-        int percent;
+    // A topic window the preload creates, in the order it creates them. The
+    // last window of each group carries the percentage the progress bar
+    // reaches after the group; the others carry none.
+    struct PreloadStep {
+        QStringView window;
+        int percent = 0;
     };
-    static const QList<PreloadGroup>& preloadGroups();
+    // The windows of the steps, in their order.
+    static QStringList preloadedWindows();
 
     xpgroupbox* xpgroupbox1;
     Image* Idef;
@@ -52,3 +59,40 @@ private:
 
     bool alternativeRead_ = false;
 };
+
+// The preload's steps, group after group.
+inline constexpr auto PreloadSteps = std::to_array<Main::PreloadStep>({
+    {u"bla"},
+    {u"stcha", 10},
+    {u"sthigh"},
+    {u"blliv", 20},
+    {u"blmix"},
+    {u"chtest", 30},
+    {u"cocha"},
+    {u"colive", 40},
+    {u"cowomen"},
+    {u"fout"},
+    {u"ftest", 50},
+    {u"stbase", 60},
+    {u"blbase", 70},
+    {u"chbase", 80},
+    {u"cobase", 97},
+    {u"fbase", 100},
+});
+
+// Whether the steps name every topic window exactly once, and nothing else: a
+// window named twice would be created once and another never.
+constexpr bool preloadsEveryTopicWindowOnce(std::span<const Main::PreloadStep> steps)
+{
+    return std::ranges::all_of(
+               steps,
+               [](const Main::PreloadStep& step) { return designRowsNamed(step.window) == 1; }) &&
+           std::ranges::all_of(TopicDesigns, [steps](const TopicWindow::Design& design) {
+               return std::ranges::count_if(steps, [&design](const Main::PreloadStep& step) {
+                          return menu::text(step.window) == menu::text(design.name);
+                      }) == 1;
+           });
+}
+
+static_assert(preloadsEveryTopicWindowOnce(PreloadSteps),
+              "the preload creates every topic window, each once");

@@ -184,12 +184,48 @@ TEST_F(MainWindow, PreloadCreatesEveryTopicWindowOnceWhileTheBarGrows)
     EXPECT_FALSE(m->Pgo->Visible());
     EXPECT_FALSE(m->Igo->Visible());
     EXPECT_FALSE(m->Ttry->isTicking());
-    for (const Main::PreloadGroup& group : Main::preloadGroups()) {
-        for (const QString& name : group.windows) {
-            EXPECT_EQ(windows().creations(name), 1) << name.toStdString();
-            EXPECT_FALSE(windows().existing(name)->isVisible()) << name.toStdString();
+    for (const QString& name : Main::preloadedWindows()) {
+        EXPECT_EQ(windows().creations(name), 1) << name.toStdString();
+        EXPECT_FALSE(windows().existing(name)->isVisible()) << name.toStdString();
+    }
+}
+
+TEST(Preload, KeepsTheDesignedGroupsAndRefusesStepsThatLoseAWindow)
+{
+    // Each group's windows, and the percentage the bar shows after it.
+    const QList<QPair<QStringList, int>> designed = {
+        {{"bla", "stcha"}, 10},
+        {{"sthigh", "blliv"}, 20},
+        {{"blmix", "chtest"}, 30},
+        {{"cocha", "colive"}, 40},
+        {{"cowomen", "fout", "ftest"}, 50},
+        {{"stbase"}, 60},
+        {{"blbase"}, 70},
+        {{"chbase"}, 80},
+        {{"cobase"}, 97},
+        {{"fbase"}, 100},
+    };
+    QList<QPair<QStringList, int>> groups = {{}};
+    for (const Main::PreloadStep& step : PreloadSteps) {
+        groups.back().first << step.window.toString();
+        if (step.percent > 0) {
+            groups.back().second = step.percent;
+            groups.emplaceBack();
         }
     }
+    groups.removeLast();
+    EXPECT_EQ(groups, designed);
+
+    // blmix named twice and blliv never; a window that is no topic window; one
+    // left out.
+    auto twice = PreloadSteps;
+    twice[3].window = u"blmix";
+    EXPECT_FALSE(preloadsEveryTopicWindowOnce(twice));
+    auto unknown = PreloadSteps;
+    unknown[3].window = u"main";
+    EXPECT_FALSE(preloadsEveryTopicWindowOnce(unknown));
+    EXPECT_FALSE(preloadsEveryTopicWindowOnce(std::span(PreloadSteps).first(15)));
+    EXPECT_TRUE(preloadsEveryTopicWindowOnce(PreloadSteps));
 }
 
 TEST_F(MainWindow, ExitTimerEndsTheProgram)
