@@ -28,8 +28,17 @@ bool isBlank(QChar c)
 // as part of a word, "”“" between two ideographs would be a word of two.
 bool breaksFreely(QChar c)
 {
-    static const QString chineseMarksBelowIdeographs = QStringLiteral("“‘”’…");
-    return c.unicode() >= 0x2E80 || isBlank(c) || chineseMarksBelowIdeographs.contains(c);
+    // Asked of every letter of every Latin word, so a switch, not a search.
+    switch (c.unicode()) {
+    case u'“':
+    case u'‘':
+    case u'”':
+    case u'’':
+    case u'…':
+        return true;
+    default:
+        return c.unicode() >= 0x2E80 || isBlank(c);
+    }
 }
 
 // In 64ths of a pixel, as text layout sums them.
