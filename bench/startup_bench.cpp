@@ -483,10 +483,14 @@ void measureStart()
                 quartiles(kerrowin.reported["repeat-visit"]).constData());
 }
 
+// The target of every cold case: all its runs within a frame. A case that
+// misses it says so, so that a row is never read as met for being nearly so.
 void printCold(const char* what, const std::vector<double>& times)
 {
-    std::printf("  %-30s %6.2f ms  (%s; %zu of %zu within %.0f ms)\n", what, median(times),
-                quartiles(times).constData(), countAtMost(times, FrameMs), times.size(), FrameMs);
+    const std::size_t within = countAtMost(times, FrameMs);
+    std::printf("  %-30s %6.2f ms  (%s; %zu of %zu within %.0f ms)%s\n", what, median(times),
+                quartiles(times).constData(), within, times.size(), FrameMs,
+                within < times.size() ? "  misses the target" : "");
 }
 
 void measureCold()
