@@ -383,7 +383,9 @@ void wrapParagraph(QStringView paragraph, FontAdvances& font, int width, QString
             continue;
         }
         if (!oneCharacter && span(i, end) > width) {
-            // A word longer than a whole line breaks between its letters.
+            // A word longer than a whole line breaks between its letters;
+            // where none of them fits, the line ends before it as before any
+            // other unit.
             qsizetype fit = i;
             while (fit < end && span(start, fit + 1) <= width)
                 ++fit;
