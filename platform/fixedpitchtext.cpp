@@ -325,6 +325,7 @@ qsizetype lineEndBefore(QStringView paragraph, qsizetype start, qsizetype next)
         if (run > start && isBlank(paragraph[run - 1])) {
             end = run;
         } else if (run > start) {
+            // What the run takes down with it.
             qsizetype carried = run - 1;
             if (carried > start && paragraph[carried].isLowSurrogate() &&
                 paragraph[carried - 1].isHighSurrogate()) {

@@ -456,31 +456,32 @@ void Monkey::sendEvent()
 
 namespace {
 
+// A control of the kind (a label or a text box, which lay out their text
+// alike) on the window whose lines break where Chinese text may not.
+template <class Kind> QString forbiddenBreakIn(QWidget* window)
+{
+    for (const Kind* control : window->findChildren<Kind*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        const QStringList forbidden = forbiddenLineBreaks(control->layout().lines());
+        if (!forbidden.isEmpty())
+            return QStringLiteral("%1 of %2 breaks its lines at %3")
+                .arg(control->objectName(), window->objectName(),
+                     forbidden.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 // A label or text box on screen whose lines break where Chinese text may not.
 QString forbiddenBreakShown()
 {
-    const auto breaksIn = [](const QWidget* control, const FixedPitchText& text) {
-        const QStringList forbidden = forbiddenLineBreaks(text.lines());
-        return forbidden.isEmpty()
-                   ? QString()
-                   : QStringLiteral("%1 of %2 breaks its lines at %3")
-                         .arg(control->objectName(), control->window()->objectName(),
-                              forbidden.join(QStringLiteral(", ")));
-    };
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        for (const Label* label : window->findChildren<Label*>()) {
-            if (label->isVisibleTo(window)) {
-                if (QString problem = breaksIn(label, label->layout()); !problem.isEmpty())
-                    return problem;
-            }
-        }
-        for (const TextBox* box : window->findChildren<TextBox*>()) {
-            if (box->isVisibleTo(window)) {
-                if (QString problem = breaksIn(box, box->layout()); !problem.isEmpty())
-                    return problem;
-            }
+        for (const QString& problem :
+             {forbiddenBreakIn<Label>(window), forbiddenBreakIn<TextBox>(window)}) {
+            if (!problem.isEmpty())
+                return problem;
         }
     }
     return {};
