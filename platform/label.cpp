@@ -56,10 +56,10 @@ void Label::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (backStyle_ == BackStyle::Opaque)
         painter.fillRect(event->rect(), colors::toQColor(backColor_));
-    text_.paint(painter, rect(), event->rect(), colors::toQColor(foreColor_), alignment_);
+    text_.paint(painter, textArea(), event->rect(), colors::toQColor(foreColor_), alignment_);
 }
 
 void Label::geometryApplied()
 {
-    text_.setWidth(width());
+    text_.setWidth(textArea().width());
 }

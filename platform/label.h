@@ -31,6 +31,9 @@ public:
     // The caption as laid out at the label's width when the caption, the font
     // or the size last changed, also while the label is hidden.
     const FixedPitchText& layout() const { return text_; }
+    // Where the caption goes, in pixels of the label: all of it, as a label
+    // has neither border nor margin.
+    QRect textArea() const { return rect(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

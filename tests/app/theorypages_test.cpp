@@ -21,6 +21,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/linebreaks.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -118,16 +119,25 @@ TEST_P(TheoryPages, LoadBuildsTheArticleAndFitsTheBarToIt)
         EXPECT_NE(w->findChild<Control*>(place->name), nullptr) << place->name.toStdString();
 }
 
-TEST_P(TheoryPages, TheWholeArticleFitsItsHeight)
+TEST_P(TheoryPages, TheWholeArticleFitsItsHeightWithEachRuleOnOneLine)
 {
-    // Measured as the reader sees it: on screen, at the text's own width. The
-    // bar reaches down to the panel's end, so the last line must end above it.
+    // Measured as the reader sees it: on screen, in the text box's own area.
+    // The bar reaches down to the panel's end, so the last line must end
+    // above it.
     TheoryPage* w = page();
     w->Show();
     const TextBox* text = w->viewer.text;
-    const int bottom = text->textArea().top() + text->layout().height();
-    EXPECT_LE(bottom * 15, w->viewer.content->Height()) << text->layout().lineCount() << " lines";
+    EXPECT_EQ(linesCut(*text), QStringList()) << text->layout().lineCount() << " lines";
     EXPECT_EQ(forbiddenLineBreaks(text->layout().lines()), QStringList());
+
+    // A rule across the page, one character repeated, stays one line.
+    const QStringList shown = text->layout().lines();
+    for (const QString& line : w->design().article().split(QStringLiteral("\r\n"))) {
+        const QString rule = line.trimmed();
+        if (rule.size() >= 10 && rule.count(rule.front()) == rule.size()) {
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+        }
+    }
 }
 
 TEST_P(TheoryPages, TheBarMovesThePanelAndClosesOpenPanels)

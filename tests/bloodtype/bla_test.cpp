@@ -23,11 +23,13 @@
 #include "shell/main.h"
 #include "shell/msgmid2.h"
 #include "tests/support/clicks.h"
+#include "tests/support/linebreaks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/messageseen.h"
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/textfit.h"
 #include "tests/support/writefailures.h"
 
 namespace {
@@ -431,6 +433,47 @@ TEST_F(BlaWindow, CharacterTopicsFollowTheStoredType)
     main()->SmartNetXpButton1_ItemClick(menuEntry("四种血型性格分析（含测试）"));
     EXPECT_EQ(windows().creations("bla"), 2);
     EXPECT_TRUE(bla()->isVisible());
+}
+
+// Every text the window shows, in the box it gives it: each type's four
+// panels, and every answer its options give, modal or left open; each whole
+// and broken into lines as Chinese is set.
+TEST_F(BlaWindow, EveryTextStandsWholeInItsBox)
+{
+    const auto expectWhole = [](const MessageSeen& seen) {
+        EXPECT_FALSE(seen.text.isEmpty());
+        EXPECT_EQ(seen.linesCut, QStringList());
+        EXPECT_EQ(seen.forbiddenBreaks, QStringList());
+    };
+    open();
+    for (int type = 1; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        store(" " + QByteArray::number(type) + " \r\n");
+        // Options chosen for the type before count as new ones.
+        bla()->reset();
+        bla()->bloodoption();
+        for (const TextBox* box :
+             {bla()->Textab1, bla()->love.text, bla()->Text1, bla()->life.text}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_FALSE(box->Text().isEmpty());
+            EXPECT_EQ(linesCut(*box), QStringList());
+            EXPECT_EQ(forbiddenLineBreaks(box->layout().lines()), QStringList());
+        }
+        for (const char* option :
+             {"Option1", "Option2", "Option3", "Option17", "Option18", "Option19", "Option20"}) {
+            SCOPED_TRACE(option);
+            expectWhole(expectModal([&] { choose(option); }));
+        }
+    }
+    for (const char* option : {"oa", "ob", "oab", "oo", "oaa", "obb", "oaabb", "ooo"}) {
+        SCOPED_TRACE(option);
+        expectWhole(expectModal([&] { choose(option); }));
+    }
+    for (const char* option : {"oea", "oeb", "oeab", "oeo"}) {
+        SCOPED_TRACE(option);
+        choose(option);
+        expectWhole(readMessage(windows().existing("msgmid2")));
+    }
 }
 
 TEST_F(BlaWindow, TheWomensTestAnswersWithPicturesAndCoupleTexts)

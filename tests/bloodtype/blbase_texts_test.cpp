@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bloodtype/blbase_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -107,20 +103,4 @@ TEST(BlbaseArticle, ParagraphsHaveTheirIndentationLengthAndOpening)
             EXPECT_FALSE(lines[paragraph.line - 1].endsWith(QLatin1Char(' '))) << paragraph.line;
         }
     }
-}
-
-TEST(BlbaseArticle, FitsItsTextBox)
-{
-    // The text box is 6855 x 11500 twips whatever the text's length, with
-    // its text area a pixel narrower than the box.
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(6855) - 1);
-    layout.setText(blbase_texts::article());
-    EXPECT_LE(layout.height(), twips::toPixels(11500));
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
-
-    // Each rule stays one line across the box.
-    layout.setText(Rule);
-    EXPECT_EQ(layout.lineCount(), 1);
 }

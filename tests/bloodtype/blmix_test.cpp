@@ -268,9 +268,9 @@ TEST_F(BlmixWindow, EachCellLiesUnderItsMansTypeAndBesideItsWomansType)
 }
 
 // Every cell of every section, through the cell itself: the entry's text in
-// the section's window with the entry's height, and msgbig's bar laid out
-// for that height.
-TEST_F(BlmixWindow, EveryCellShowsItsSectionsTextInItsWindow)
+// the section's window with the entry's height, whole and broken into lines as
+// Chinese is set, and msgbig's bar laid out for that height.
+TEST_F(BlmixWindow, EveryCellShowsItsSectionsWholeTextInItsWindow)
 {
     open();
     for (int section = 1; section <= 4; ++section) {
@@ -282,6 +282,8 @@ TEST_F(BlmixWindow, EveryCellShowsItsSectionsTextInItsWindow)
             const std::optional<float> height = pairs_texts::pairHeight(section, i);
             EXPECT_EQ(seen->text, pairs_texts::pairText(section, i));
             EXPECT_FALSE(seen->text.isEmpty());
+            EXPECT_EQ(seen->linesCut, QStringList());
+            EXPECT_EQ(seen->forbiddenBreaks, QStringList());
             // The section outlives the text.
             EXPECT_EQ(blmix()->sectionButtons[std::size_t(section - 1)]->ForeColor(),
                       Blmix::Chosen);

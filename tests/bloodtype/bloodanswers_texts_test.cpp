@@ -6,37 +6,14 @@
 #include <vector>
 
 #include "bloodtype/bloodanswers_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
+// The answers' shapes; that each is whole in its window is checked on the
+// window itself (bla_test.cpp).
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Indent = QStringLiteral("    ");
-
-// The answers' boxes in twips: the label of msgmid2 (its design height, and
-// the heights the answers give it) and the label of msg (its design size, and
-// the width the money answers give it).
-constexpr int Msgmid2Width = 3975;
-constexpr int Msgmid2Height = 1845;
-constexpr int MsgWidth = 3375;
-constexpr int MoneyWidth = 3500;
-constexpr int MsgHeight = 735;
-
-// A label wraps at its full width and clips what runs below its height.
-void expectFits(const QString& text, int widthTwips, int heightTwips)
-{
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(static_cast<float>(widthTwips)));
-    layout.setText(text);
-    EXPECT_LE(layout.height(), twips::toPixels(static_cast<float>(heightTwips)))
-        << layout.lines().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
-}
 
 // One paragraph four blanks in that goes on from the given opening.
 void expectParagraph(const QString& text, int length, const char* opening)
@@ -57,36 +34,27 @@ bool isGbk(const QString& text)
 
 } // namespace
 
-TEST(BloodLifeQuiz, EachLifeAndMoneyAnswerHasItsShapeAndFitsItsWindow)
+TEST(BloodLifeQuiz, EachLifeAndMoneyAnswerHasItsShape)
 {
-    // The life answers go to msgmid2 with the label 1000 twips high, the money
-    // answers to msg with the label widened to 3500.
     struct Case {
         const char* option;
         int length;
         const char* opening;
-        int width;
-        int height;
     };
     const Case cases[] = {
-        {"oa", 86, "A型血  有强烈追求周围", Msgmid2Width, 1000},
-        {"ob", 87, "B型血  朝向自己最感兴", Msgmid2Width, 1000},
-        {"oab", 88, "AB型血  在日常生活方", Msgmid2Width, 1000},
-        {"oo", 73, "O型血  率直的顺着生命", Msgmid2Width, 1000},
-        {"oaa", 47, "A型的人规规矩矩的管理财", MoneyWidth, MsgHeight},
-        {"obb", 47, "B型血的人喜欢作预算，然", MoneyWidth, MsgHeight},
-        {"oaabb", 41, "AB型的人对于金钱管理与", MoneyWidth, MsgHeight},
-        {"ooo", 44, "O型的人巧于金钱的回转运", MoneyWidth, MsgHeight},
+        {"oa", 86, "A型血  有强烈追求周围"},     {"ob", 87, "B型血  朝向自己最感兴"},
+        {"oab", 88, "AB型血  在日常生活方"},     {"oo", 73, "O型血  率直的顺着生命"},
+        {"oaa", 47, "A型的人规规矩矩的管理财"},  {"obb", 47, "B型血的人喜欢作预算，然"},
+        {"oaabb", 41, "AB型的人对于金钱管理与"}, {"ooo", 44, "O型的人巧于金钱的回转运"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         const QString text = bloodanswers_texts::answer(QString::fromLatin1(c.option));
         expectParagraph(text, c.length, c.opening);
-        expectFits(text, c.width, c.height);
     }
 }
 
-TEST(BloodLifeQuiz, EachWeaknessListHasItsHeadingItemsAndHeight)
+TEST(BloodLifeQuiz, EachWeaknessListHasItsHeadingAndItems)
 {
     struct Case {
         const char* option;
@@ -94,13 +62,12 @@ TEST(BloodLifeQuiz, EachWeaknessListHasItsHeadingItemsAndHeight)
         bool blankLineFirst;
         std::vector<int> items;
         int length;
-        int height;
     };
     const Case cases[] = {
-        {"oea", "    A型人可能会有的缺点：", true, {30, 20, 21, 17}, 113, 1400},
-        {"oeb", "    B型人可能会有的缺点：", false, {33, 31, 18, 31, 19}, 157, 1700},
-        {"oeab", "    AB型人可能会有的缺点：", true, {17, 19, 20, 36}, 118, 1400},
-        {"oeo", "    O型人可能会有的缺点：", true, {16, 22, 30, 21}, 114, 1400},
+        {"oea", "    A型人可能会有的缺点：", true, {30, 20, 21, 17}, 113},
+        {"oeb", "    B型人可能会有的缺点：", false, {33, 31, 18, 31, 19}, 157},
+        {"oeab", "    AB型人可能会有的缺点：", true, {17, 19, 20, 36}, 118},
+        {"oeo", "    O型人可能会有的缺点：", true, {16, 22, 30, 21}, 114},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -120,36 +87,30 @@ TEST(BloodLifeQuiz, EachWeaknessListHasItsHeadingItemsAndHeight)
             EXPECT_TRUE(item.startsWith(QString(5, QLatin1Char(' '))));
             EXPECT_NE(item[5], QLatin1Char(' '));
         }
-        expectFits(text, Msgmid2Width, c.height);
     }
 }
 
-TEST(BloodCharacterTopics, DevelopmentAndTraitsHaveTheirShapesAndFit)
+TEST(BloodCharacterTopics, DevelopmentAndTraitsHaveTheirShapes)
 {
-    // 人格发展 keeps whatever placement msgmid2 has, as designed 1845 high;
-    // 性格特征 sets its own height.
     struct Case {
         int type;
         int growthLength;
         const char* growthOpening;
         int traitsLength;
         const char* traitsOpening;
-        int traitsHeight;
     };
     const Case cases[] = {
-        {1, 147, "A型人小时候比较任性，年", 57, "审慎行事．具自省心与忍功", 700},
-        {2, 153, "小时候隐藏了好动，表现斯", 156, "Ｂ型是「有节奏、有格调」", 1600},
-        {3, 124, "AB型人大多小时候怕陌生", 192, "行事优雅、神秘的ＡＢ型，", 1800},
-        {4, 160, "O型人年少时比较温顺，但", 185, "O型人的人生观豁达，最顺", 1800},
+        {1, 147, "A型人小时候比较任性，年", 57, "审慎行事．具自省心与忍功"},
+        {2, 153, "小时候隐藏了好动，表现斯", 156, "Ｂ型是「有节奏、有格调」"},
+        {3, 124, "AB型人大多小时候怕陌生", 192, "行事优雅、神秘的ＡＢ型，"},
+        {4, 160, "O型人年少时比较温顺，但", 185, "O型人的人生观豁达，最顺"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const QString growth = bloodanswers_texts::characterTopic(1, c.type);
         expectParagraph(growth, c.growthLength, c.growthOpening);
-        expectFits(growth, Msgmid2Width, Msgmid2Height);
         const QString traits = bloodanswers_texts::characterTopic(2, c.type);
         expectParagraph(traits, c.traitsLength, c.traitsOpening);
-        expectFits(traits, Msgmid2Width, c.traitsHeight);
     }
 }
 
@@ -165,14 +126,13 @@ TEST(BloodCharacterTopics, MannerCaptionsAreTheDesignedOnes)
         SCOPED_TRACE(type);
         const QString caption = bloodanswers_texts::characterTopic(3, type);
         EXPECT_EQ(caption, QString::fromUtf8(captions[type - 1]));
-        expectFits(caption, MsgWidth, MsgHeight);
     }
 }
 
-TEST(BloodCoupleTexts, EachPairHasItsShapeAndFitsBelowTheBlankLine)
+TEST(BloodCoupleTexts, EachPairHasItsShapeBelowTheBlankLine)
 {
     // Lengths without the opening CR LF; a flagged pair goes on with an
-    // ideographic space after the colon. The label is 1000 twips high.
+    // ideographic space after the colon.
     struct Case {
         int her;
         int his;
@@ -199,7 +159,6 @@ TEST(BloodCoupleTexts, EachPairHasItsShapeAndFitsBelowTheBlankLine)
         const qsizetype after = Indent.size() + QString::fromUtf8(c.opening).size();
         ASSERT_LT(after, pair.size());
         EXPECT_EQ(pair[after] == QChar(0x3000), c.ideographicSpace);
-        expectFits(text, Msgmid2Width, 1000);
     }
 }
 

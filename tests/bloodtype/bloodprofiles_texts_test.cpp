@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "bloodtype/bloodprofiles_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
+// The texts' shapes; that each is whole in its box is checked on the window
+// itself (bla_test.cpp).
 namespace bp = bloodprofiles_texts;
 
 namespace {
@@ -277,35 +275,5 @@ TEST(BloodProfileTexts, OtherNumbersHaveNoProfile)
         EXPECT_TRUE(frames.character.isEmpty() && frames.love.isEmpty() && frames.life.isEmpty());
         EXPECT_EQ(frames.loveHeight, 0);
         EXPECT_EQ(frames.lifeHeight, 0);
-    }
-}
-
-TEST(BloodProfileTexts, EachTextFitsItsBox)
-{
-    // Boxes in twips: the character and emotion text boxes have fixed
-    // heights; the love and life texts get the type's height in their scroll
-    // panels. A text box's text area is a pixel narrower than the box.
-    struct Box {
-        const char* name;
-        std::function<QString(int)> text;
-        int width;
-        std::function<int(int)> height;
-    };
-    const Box boxes[] = {
-        {"character", bp::characterText, 2775, [](int) { return 3375; }},
-        {"love", bp::loveText, 5010, [](int type) { return bp::frames(type).loveHeight; }},
-        {"emotion", bp::emotionText, 5325, [](int) { return 1215; }},
-        {"life", bp::lifeText, 2730, [](int type) { return bp::frames(type).lifeHeight; }},
-    };
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    for (const Box& box : boxes) {
-        layout.setWidth(twips::toPixels(float(box.width)) - 1);
-        for (int type = 1; type <= bp::TypeCount; ++type) {
-            SCOPED_TRACE(::testing::Message() << box.name << " " << type);
-            layout.setText(box.text(type));
-            EXPECT_LE(layout.height(), twips::toPixels(float(box.height(type))));
-            EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
-        }
     }
 }

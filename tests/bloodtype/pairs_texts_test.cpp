@@ -6,23 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "bloodtype/pairs_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
+// The texts' shapes and the heights their windows get; that each is whole in
+// its window is checked on the window itself (blmix_test.cpp).
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString BlankLine = QStringLiteral("\r\n\r\n");
-
-// The boxes the texts are shown in, in twips. msgmid2's label has the full
-// width; msgbig's text box draws its text one pixel inside its width.
-constexpr float LabelWidth = 3975;
-constexpr float LabelHeight = 1845;
-constexpr float BigWidth = 6090;
-constexpr float BigHeight = 2940;
 
 int leadingBlanks(const QString& text)
 {
@@ -30,23 +21,6 @@ int leadingBlanks(const QString& text)
     while (n < text.size() && text[n] == QLatin1Char(' '))
         ++n;
     return n;
-}
-
-// Lines the text takes at the designed pitch in a box this many pixels wide.
-int heightIn(const QString& text, int widthPixels)
-{
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(widthPixels);
-    layout.setText(text);
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
-    return layout.height();
-}
-
-void expectFitsMsgbig(const QString& text, std::optional<float> height)
-{
-    const int box = twips::toPixels(height.value_or(BigHeight));
-    EXPECT_LE(heightIn(text, twips::toPixels(BigWidth) - 1), box);
 }
 
 // The heading line, then the paragraphs as the lines between the line breaks.
@@ -206,7 +180,7 @@ TEST(PairTexts, EachSectionHasItsCellsAndNoOthers)
     }
 }
 
-TEST(PairTexts, GeneralNotesHaveTheirShapeAndFitTheLabel)
+TEST(PairTexts, GeneralNotesHaveTheirShapeAndLabelHeight)
 {
     for (int entry = 0; entry < 10; ++entry) {
         SCOPED_TRACE(entry);
@@ -218,13 +192,10 @@ TEST(PairTexts, GeneralNotesHaveTheirShapeAndFitTheLabel)
         EXPECT_TRUE(text.mid(prefix.size()).startsWith(QString::fromUtf8(note.opening)));
         EXPECT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
         EXPECT_EQ(pairs_texts::pairHeight(1, entry), note.height);
-        // The note on AB and O shares a shorter label than the rest.
-        const int box = twips::toPixels(note.height.value_or(LabelHeight));
-        EXPECT_LE(heightIn(text, twips::toPixels(LabelWidth)), box);
     }
 }
 
-TEST(PairTexts, LoversTextsHaveTheirShapeAndFitTheirPanel)
+TEST(PairTexts, LoversTextsHaveTheirShapeAndPanelHeight)
 {
     for (int entry = 0; entry < 10; ++entry) {
         SCOPED_TRACE(entry);
@@ -242,11 +213,10 @@ TEST(PairTexts, LoversTextsHaveTheirShapeAndFitTheirPanel)
         }
         EXPECT_TRUE(opensWith(parts[1], row.opening));
         EXPECT_EQ(pairs_texts::pairHeight(2, entry), row.height);
-        expectFitsMsgbig(text, row.height);
     }
 }
 
-TEST(PairTexts, CoupleTextsHaveTheirShapeAndFitTheirPanel)
+TEST(PairTexts, CoupleTextsHaveTheirShapeAndPanelHeight)
 {
     int paragraphs = 0;
     int characters = 0;
@@ -271,7 +241,6 @@ TEST(PairTexts, CoupleTextsHaveTheirShapeAndFitTheirPanel)
         QStringList distinct = article.paragraphs;
         EXPECT_EQ(distinct.removeDuplicates(), 0);
         EXPECT_EQ(pairs_texts::pairHeight(3, entry), row.height);
-        expectFitsMsgbig(text, row.height);
         paragraphs += int(article.paragraphs.size());
         characters += int(text.size());
     }
@@ -304,7 +273,7 @@ TEST(PairTexts, CoupleTextsBreakTheirLinesAsDesigned)
     EXPECT_TRUE(pairs_texts::pairText(3, 2).contains(ab.paragraphs[2] + CrLf + ab.paragraphs[3]));
 }
 
-TEST(PairTexts, CoupleNotesHaveTheirShapeAndFitTheirPanel)
+TEST(PairTexts, CoupleNotesHaveTheirShapeAndPanelHeight)
 {
     for (int entry = 0; entry < 10; ++entry) {
         SCOPED_TRACE(entry);
@@ -318,6 +287,5 @@ TEST(PairTexts, CoupleNotesHaveTheirShapeAndFitTheirPanel)
         EXPECT_TRUE(opensWith(parts[1], row.opening));
         EXPECT_FALSE(parts[1].contains(QLatin1Char('\n')));
         EXPECT_EQ(pairs_texts::pairHeight(4, entry), row.height);
-        expectFitsMsgbig(text, row.height);
     }
 }

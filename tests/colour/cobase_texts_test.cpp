@@ -6,11 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/cobase_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -163,20 +159,4 @@ TEST(CobaseArticle, KeepsItsPunctuation)
     // 绿色's entry keeps two narrow commas, each with a blank after it.
     EXPECT_EQ(lines[42].count(QStringLiteral(", ")), 2);
     EXPECT_EQ(lines[42].count(QLatin1Char(',')), 2);
-}
-
-TEST(CobaseArticle, FitsItsTextBox)
-{
-    // The box's height is fixed at 15000 twips and nothing scrolls it on its
-    // own: text below that is never seen. The text area is a pixel narrower
-    // than the box.
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(7100) - 1);
-    layout.setText(cobase_texts::article());
-    EXPECT_LE(layout.height(), twips::toPixels(15000));
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
-    // The rules and the headings stay on one line each.
-    const QStringList shown = layout.lines();
-    EXPECT_EQ(shown.count(QString(47, QLatin1Char('='))), 3);
 }

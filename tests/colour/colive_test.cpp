@@ -18,9 +18,11 @@
 #include "shell/pictures.h"
 #include "tests/colour/colourwindows.h"
 #include "tests/support/clicks.h"
+#include "tests/support/linebreaks.h"
 #include "tests/support/menuentries.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/textfit.h"
 
 using colourwindows::marked;
 using colourwindows::shows;
@@ -98,7 +100,7 @@ TEST_F(ColiveWindow, TheButtonsStandInOneColumnOutOfTheirNumbering)
     }
 }
 
-TEST_F(ColiveWindow, EachColourPutsItsParagraphOverTheSamePicture)
+TEST_F(ColiveWindow, EachColourPutsItsWholeParagraphOverTheSamePicture)
 {
     // 白色 keeps the button's own black; 粉色's paragraph speaks of 粉红色.
     const struct {
@@ -114,6 +116,13 @@ TEST_F(ColiveWindow, EachColourPutsItsParagraphOverTheSamePicture)
         {9, "棕色", 0x80C0FF, "    棕色象征"},
     };
     open();
+    // The label neither grows nor scrolls: all it shows, at rest or for a
+    // colour, must stand within it.
+    const auto expectWhole = [this] {
+        EXPECT_EQ(linesCut(*colive()->lav), QStringList());
+        EXPECT_EQ(forbiddenLineBreaks(colive()->lav->layout().lines()), QStringList());
+    };
+    expectWhole();
     const qint64 flower = colive()->vw->Picture().cacheKey();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -124,6 +133,7 @@ TEST_F(ColiveWindow, EachColourPutsItsParagraphOverTheSamePicture)
         EXPECT_EQ(marked(colive()->x), c.button - 1);
         EXPECT_EQ(colive()->lav->Caption(), colive_texts::colourText(c.button));
         EXPECT_TRUE(colive()->lav->Caption().startsWith(QString::fromUtf8(c.opening)));
+        expectWhole();
         EXPECT_EQ(colive()->vw->Picture().cacheKey(), flower);
     }
 }

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/colive_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -30,18 +26,6 @@ const ColourText ColourTexts[] = {
     {8, 116, "    红色象征激烈、欢喜、活力、兴奋，"},
     {9, 86, "    棕色象征和谐、稳重、朴素、谦虚，"},
 };
-
-// Pixels the page's label needs for the text: 宋体 9 pt, wrapped at the
-// label's full width.
-int heightInLabel(const QString& text)
-{
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(4215));
-    layout.setText(text);
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << text.left(20).toStdString();
-    return layout.height();
-}
 
 } // namespace
 
@@ -81,13 +65,4 @@ TEST(ColiveTexts, NumbersOutsideTheButtonsGiveNoText)
 {
     for (int button : {-1, 0, colive_texts::ColourCount + 1})
         EXPECT_TRUE(colive_texts::colourText(button).isEmpty()) << button;
-}
-
-TEST(ColiveTexts, EveryTextFitsThePageLabel)
-{
-    // The label neither grows nor scrolls: what it cannot hold is not seen.
-    const int room = twips::toPixels(1695);
-    EXPECT_LE(heightInLabel(colive_texts::restText()), room);
-    for (const ColourText& row : ColourTexts)
-        EXPECT_LE(heightInLabel(colive_texts::colourText(row.button)), room) << "x" << row.button;
 }

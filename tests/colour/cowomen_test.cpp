@@ -77,7 +77,7 @@ const struct {
 
 } // namespace
 
-TEST_F(CowomenWindow, EachColourWordShowsItsCellsTextInMsgmid)
+TEST_F(CowomenWindow, EachColourWordShowsItsCellsWholeTextInMsgmid)
 {
     open();
     for (const auto& c : Cells) {
@@ -89,6 +89,8 @@ TEST_F(CowomenWindow, EachColourWordShowsItsCellsTextInMsgmid)
         const MessageSeen seen = clickForMessage(cell);
         EXPECT_FALSE(seen.text.isEmpty());
         EXPECT_EQ(seen.text, cowomen_texts::cellText(c.row, c.column));
+        EXPECT_EQ(seen.linesCut, QStringList());
+        EXPECT_EQ(seen.forbiddenBreaks, QStringList());
         EXPECT_EQ(windows().existing("msgmid"), nullptr);
     }
     EXPECT_EQ(windows().creations("msgmid"), 21);

@@ -8,11 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "colour/cowomen_texts.h"
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -136,18 +132,4 @@ TEST(CowomenTexts, PlacesOutsideTheTableGiveNoText)
         {-1, 0}, {0, -1}, {cowomen_texts::RowCount, 0}, {0, cowomen_texts::ColumnCount}};
     for (const auto& [row, column] : outside)
         EXPECT_TRUE(cowomen_texts::cellText(row, column).isEmpty()) << row << ", " << column;
-}
-
-TEST(CowomenTexts, EveryTextFitsTheMessageLabel)
-{
-    // The message window shows no more than its label holds: 5370 x 2700
-    // twips at 宋体 9 pt, wrapped at the label's full width.
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(5370));
-    for (const Cell& cell : cells()) {
-        layout.setText(textOf(cell.shape));
-        EXPECT_LE(layout.height(), twips::toPixels(2700)) << cell.shape.label;
-        EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << cell.shape.label;
-    }
 }

@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "tests/support/linebreaks.h"
 #include "tests/support/printers.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(About, LongLinesWrapInsideTheLabelAndEveryLineFits)
         const FixedPitchText& text = about.Labout->layout();
         SCOPED_TRACE(lines->first().toStdString());
         EXPECT_GT(text.lineCount(), lines->size()) << "the note line did not wrap";
-        EXPECT_LE(text.height(), about.Labout->height());
+        EXPECT_EQ(linesCut(*about.Labout), QStringList());
         for (const QString& line : text.lines())
             EXPECT_LE(QFontMetrics(text.font()).horizontalAdvance(line), about.Labout->width())
                 << line.toStdString();

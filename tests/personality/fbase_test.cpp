@@ -10,6 +10,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/linebreaks.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -27,11 +28,8 @@ TEST_F(FbaseWindow, TheWholeArticleFitsItsHeightAndEveryLineIsWhole)
     const TextBox* text = fbase()->viewer.text;
     const FixedPitchText& layout = text->layout();
     EXPECT_EQ(layout.pitch(), 12);
-    EXPECT_LE(layout.height(), 22900 / 15);
+    EXPECT_EQ(linesCut(*text), QStringList());
     EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
-    // The bar reaches down to the panel's end, so the last line must end above it.
-    const auto lastLineBottom = static_cast<float>((text->textArea().top() + layout.height()) * 15);
-    EXPECT_LE(lastLineBottom, fbase()->viewer.content->Height());
 
     // The rules and the table's lines each fit on one line of the box, and the
     // table's trait phrases start under the header's.

@@ -28,7 +28,6 @@
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
 #include "tests/support/writefailures.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -578,8 +577,9 @@ TEST_F(WholePass, EveryResultFitsTheResultWindow)
         auto* msgmid = window<Msgmid>("msgmid");
         msgmid->msga->setCaption(result);
         msgmid->Show();
-        EXPECT_LE(msgmid->msga->layout().height(), msgmid->msga->height());
-        EXPECT_EQ(forbiddenLineBreaks(msgmid->msga->layout().lines()), QStringList());
+        const MessageSeen seen = readMessage(msgmid);
+        EXPECT_EQ(seen.linesCut, QStringList());
+        EXPECT_EQ(seen.forbiddenBreaks, QStringList());
         emit msgmid->ROButton1->Click();
     }
 }

@@ -6,37 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "tests/support/linebreaks.h"
-
 namespace {
 
 using starprofiles::Window;
-
-// The text's box in each window, in twips: the label's width and the height
-// it may fill. msgmid2's label starts at Top 400 for the profiles and must
-// end above the OK button at 2160; msgbig's panel is 4500 high.
-struct Box {
-    float width;
-    float height;
-};
-
-Box boxOf(Window window)
-{
-    switch (window) {
-    case Window::Msg:
-        return {3375, 735};
-    case Window::Msgmid:
-        return {5370, 2700};
-    case Window::Msgmid2:
-        return {3975, 2160 - 400};
-    case Window::Msgbig:
-        return {6090, 4500};
-    }
-    return {};
-}
 
 const char* nameOf(Window window)
 {
@@ -97,13 +69,4 @@ void expectCellShape(const CellShape& shape)
         }
         ++filled;
     }
-
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    const Box box = boxOf(shape.window);
-    layout.setWidth(twips::toPixels(box.width));
-    layout.setText(text);
-    EXPECT_LE(layout.height(), twips::toPixels(box.height))
-        << layout.lineCount() << " lines do not fit " << nameOf(shape.window);
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList()) << nameOf(shape.window);
 }

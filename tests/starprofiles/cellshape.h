@@ -21,6 +21,6 @@ struct CellShape {
     const char* opening;
 };
 
-// Checks the cell's text against its shape, and that it fits the message
-// window it is shown in, laid out as that window lays it out.
+// Checks the cell's text against its shape; that it fits the window it is
+// shown in is checked in that window.
 void expectCellShape(const CellShape& shape);

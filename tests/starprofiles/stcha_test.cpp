@@ -26,6 +26,7 @@
 #include "tests/support/modalwindows.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(StchaTest, EachTopicHasItsLabelOverItsFlowerInItsArray)
         EXPECT_EQ(topic(k)->Left(), flower(k)->Left());
         EXPECT_EQ(topic(k)->Caption().size(), 4);
         EXPECT_EQ(topic(k)->layout().lineCount(), 4);
-        EXPECT_LE(topic(k)->layout().height() * 15, 735);
+        EXPECT_EQ(linesCut(*topic(k)), QStringList());
     }
     EXPECT_EQ(topic(0)->Caption(), QStringLiteral("星座缘起"));
     EXPECT_EQ(topic(TopicCount - 1)->Caption(), QStringLiteral("星座符号"));
@@ -272,9 +273,10 @@ QString windowName(Window window)
     return {};
 }
 
-// All 348 cells: each shows its own text in its own window, modal ones with
-// the topic already marked read, and msgbig laid out for the long text.
-TEST_F(StchaTest, EveryCellShowsItsTextInItsWindow)
+// All 348 cells: each shows its own text in its own window, whole and broken
+// into lines as Chinese is set, modal ones with the topic already marked read,
+// and msgbig laid out for the long text.
+TEST_F(StchaTest, EveryCellShowsItsWholeTextInItsWindow)
 {
     stcha()->show();
     int modal = 0;
@@ -291,7 +293,10 @@ TEST_F(StchaTest, EveryCellShowsItsTextInItsWindow)
                 emit flower(k)->Click();
                 auto* msgbig = window<Msgbig>(QStringLiteral("msgbig"));
                 EXPECT_TRUE(msgbig->isVisible());
-                EXPECT_EQ(msgbig->La2->Text(), text);
+                const MessageSeen seen = readMessage(msgbig);
+                EXPECT_EQ(seen.text, text);
+                EXPECT_EQ(seen.linesCut, QStringList());
+                EXPECT_EQ(seen.forbiddenBreaks, QStringList());
                 ++modeless;
             } else {
                 MessageSeen seen;
@@ -304,6 +309,8 @@ TEST_F(StchaTest, EveryCellShowsItsTextInItsWindow)
                 emit flower(k)->Click();
                 EXPECT_EQ(seen.window, windowName(expected));
                 EXPECT_EQ(seen.text, text);
+                EXPECT_EQ(seen.linesCut, QStringList());
+                EXPECT_EQ(seen.forbiddenBreaks, QStringList());
                 EXPECT_EQ(markWhileOpen, colors::ButtonFace);
                 ++modal;
             }

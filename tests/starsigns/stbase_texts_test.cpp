@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "shell/textfile.h"
 #include "starsigns/stbase_texts.h"
 #include "tests/support/gbk.h"
 #include "tests/support/printers.h"
-#include "tests/support/linebreaks.h"
 
 namespace {
 
@@ -383,17 +379,4 @@ TEST(StbaseArticle, ParagraphsShareOutTheirIndentsAndLengths)
     EXPECT_EQ(counts[Blanks8], 1);
     EXPECT_EQ(counts[None], 1);
     EXPECT_EQ(longest, 546);
-}
-
-TEST(StbaseArticle, FitsItsBoxAtTheFixedPitch)
-{
-    // The text box is 7100 twips wide and its text area one pixel narrower;
-    // its height is fixed at 80000 twips and never follows the text.
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(7100) - 1);
-    layout.setText(stbase_texts::article());
-    EXPECT_EQ(layout.pitch(), 12);
-    EXPECT_LE(layout.height(), twips::toPixels(80000));
-    EXPECT_EQ(forbiddenLineBreaks(layout.lines()), QStringList());
 }

@@ -13,13 +13,21 @@
 #include "shell/msgmid.h"
 #include "shell/msgmid2.h"
 #include "shell/msgpic.h"
+#include "tests/support/linebreaks.h"
 #include "tests/support/modalwindows.h"
+#include "tests/support/textfit.h"
 
 namespace {
 
-void readText(MessageSeen& seen, const Control* holder, const QString& text)
+// A label's text is seen down to the OK button where the caller has placed
+// the two so that they overlap; msgbig's text is seen by scrolling its box.
+template <class Box>
+void readText(MessageSeen& seen, const Box* holder, const QString& text,
+              const QWidget* cover = nullptr)
 {
     seen.text = text;
+    seen.linesCut = linesCut(*holder, cover);
+    seen.forbiddenBreaks = forbiddenLineBreaks(holder->layout().lines());
     seen.left = holder->Left();
     seen.top = holder->Top();
     seen.width = holder->Width();
@@ -34,11 +42,11 @@ MessageSeen readMessage(const QWidget* window)
     MessageSeen seen;
     seen.window = window->objectName();
     if (const auto* msg = qobject_cast<const Msg*>(window)) {
-        readText(seen, msg->Label1, msg->Label1->Caption());
+        readText(seen, msg->Label1, msg->Label1->Caption(), msg->ROButton1);
     } else if (const auto* msgmid = qobject_cast<const Msgmid*>(window)) {
-        readText(seen, msgmid->msga, msgmid->msga->Caption());
+        readText(seen, msgmid->msga, msgmid->msga->Caption(), msgmid->ROButton1);
     } else if (const auto* msgmid2 = qobject_cast<const Msgmid2*>(window)) {
-        readText(seen, msgmid2->msga, msgmid2->msga->Caption());
+        readText(seen, msgmid2->msga, msgmid2->msga->Caption(), msgmid2->ROButton1);
     } else if (const auto* msgbig = qobject_cast<const Msgbig*>(window)) {
         readText(seen, msgbig->La2, msgbig->La2->Text());
         seen.panelHeight = msgbig->pp2->Height();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,6 +27,10 @@ struct MessageSeen {
     float barLeft = 0;
     float barHeight = 0;
     QString thumb;
+    // The lines of the text that its box cuts (textfit.h), and the breaks
+    // between its lines that Chinese typesetting forbids (linebreaks.h).
+    QStringList linesCut;
+    QStringList forbiddenBreaks;
 };
 
 // A message window as it stands; of another window only its name.

@@ -24,6 +24,7 @@
 #include "tests/support/messageseen.h"
 #include "tests/support/printers.h"
 #include "tests/support/programwindowsfixture.h"
+#include "tests/support/textfit.h"
 #include "tests/support/writefailures.h"
 
 namespace {
@@ -104,6 +105,23 @@ TEST_F(ChtestWindow, LoadStartsAtStatementOneWithTheListAtItsTop)
     EXPECT_FLOAT_EQ(w()->La->Top(), 0);
     EXPECT_EQ(w()->La->Caption(), chtest_texts::statementList());
     expectAnswering();
+}
+
+// The list moves 360 twips a statement, two of its 180-twip lines: statement
+// k must stand alone on line 2k of the label, and the last at its foot. The
+// blanks after that last statement may run onto a line below; blanks lose
+// nothing.
+TEST_F(ChtestWindow, EachStatementStandsWholeOnItsOwnLineOfTheList)
+{
+    const Label* list = w()->La;
+    const QStringList lines = list->layout().lines();
+    ASSERT_GT(lines.size(), 2 * chtest_texts::StatementCount);
+    for (int k = 1; k <= chtest_texts::StatementCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(lines[2 * k].startsWith(QStringLiteral("  %1.").arg(k)));
+        EXPECT_TRUE(lines[2 * k].contains(chtest_texts::statement(k)));
+    }
+    EXPECT_EQ(linesCut(*list), QStringList());
 }
 
 TEST_F(ChtestWindow, ARatingIsStoredAtOnceAndReplacedByTheNext)

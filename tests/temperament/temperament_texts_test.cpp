@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fixedpitchtext.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
 #include "shell/textfile.h"
 #include "temperament/chbase_texts.h"
 #include "temperament/chtest_texts.h"
@@ -143,20 +140,4 @@ TEST(ChtestStatements, TheListHasItsDesignedShape)
     }
     EXPECT_TRUE(chtest_texts::statement(1).startsWith(QStringLiteral("做事力求稳妥")));
     EXPECT_TRUE(lines.last().endsWith(QString(20, QLatin1Char(' '))));
-}
-
-TEST(ChtestStatements, EachStatementKeepsToOneLineOfTheList)
-{
-    // 180 twips a line: statement k's line is 360 x k twips down the list, so
-    // no statement may wrap (the blanks after a statement may run off the end).
-    FixedPitchText layout;
-    layout.setFont(fonts::designFont(fonts::Song, 9));
-    layout.setWidth(twips::toPixels(6840));
-    for (const QString& line : chtest_texts::statementList().split(QStringLiteral("\r\n"))) {
-        QString shown = line;
-        while (shown.endsWith(QLatin1Char(' ')))
-            shown.chop(1);
-        layout.setText(shown);
-        EXPECT_LE(layout.lineCount(), 1) << line.toStdString();
-    }
 }
