@@ -20,9 +20,9 @@ bool onlyBlanks(const QString& line)
 // all of the area, or down to the top of the cover where the cover lies over it.
 int seenHeight(const QWidget& box, const QRect& area, const QWidget* cover)
 {
-    if (!cover || !cover->isVisibleTo(box.window()))
-        return area.height();
     const QWidget* window = box.window();
+    if (!cover || !cover->isVisibleTo(window))
+        return area.height();
     const QRect over(box.mapFrom(window, cover->mapTo(window, QPoint())), cover->size());
     if (!over.intersects(area))
         return area.height();
